@@ -1,0 +1,7 @@
+#pragma once
+
+namespace level {
+
+enum class TypeBooster { Undo, Boomerang, Shuffle, Bomb, AddSlot, None };
+
+}  // namespace level

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace state {
+
+enum class TypeRoulette { Simple, Gold };
+
+}  // namespace state

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace state {
+
+enum class TypeOffer { None, Coins, Special, Pack, Event };
+
+}  // namespace state
