@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Runs the frames. There is one at a time; destroying it destroys every node, which is how the game quits.
+class Engine {
+public:
+    explicit Engine(Vec2 screenSize = {1080, 1920}, std::uint64_t seed = 0);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame: input, steps, tweens, animators and particles, late steps, layout, `draw`, destruction, scene load.
+    void Frame(float seconds, const Callback& draw = {});
+
+    /// Tells every active component at once, if it is a change.
+    static void SetFocus(bool hasFocus);
+    static bool HasFocus();
+
+    /// Whether the main loop goes on while the window has no focus.
+    static inline bool RunInBackground = true;
+    static inline int TargetFrameRate = 60;
+};
+
+}  // namespace engine
