@@ -20,11 +20,11 @@
 namespace baker {
 
 using engine::Bitmap;
+using engine::atlas::LargestSide;
 using engine::atlas::Record;
 
 namespace {
 
-constexpr int LargestSide = 8190;
 /// Pictures with more pixels than this also get their half size baked: halving them on loading would be felt.
 constexpr size_t LargePicture = 320 * 320;
 

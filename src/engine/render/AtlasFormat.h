@@ -8,6 +8,8 @@ namespace engine::atlas {
 
 /// Raise it whenever the layout or the way of baking changes: everything is then baked anew.
 constexpr uint32_t Version = 1;
+/// In pixels.
+constexpr uint32_t LargestSide = 8192;
 
 struct Header {
     uint32_t version = Version;

@@ -33,6 +33,11 @@ public:
     void SetTexture(std::shared_ptr<Snapshot> snapshot);
     /// Gives the node the size that the picture was taken at.
     void SetNativeSize();
+
+private:
+    void BuildMesh(Mesh& mesh) override;
+
+    std::shared_ptr<Snapshot> _snapshot;
 };
 
 }  // namespace engine

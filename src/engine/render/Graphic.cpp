@@ -11,4 +11,16 @@ void Graphic::Describe(Fields& fields) {
     fields("additive", _additive);
 }
 
+const Mesh& Graphic::GetMesh() {
+    const Rect rect = GetNode().LocalRect();
+    if (_dirty || rect != _meshRect) {
+        _dirty = false;
+        _meshRect = rect;
+        _mesh.Clear();
+        BuildMesh(_mesh);
+        _mesh.UpdateBounds();
+    }
+    return _mesh;
+}
+
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 /// Fields: `sprite`, `tiled`, `keepAspect`, `fillMethod`, `fill`.
 class Image final : public Graphic {
 public:
-    /// The side that a partial fill grows from; the radial ones start at the top.
+    /// The side that a partial fill grows from; the radial ones start at the top. A sliced sprite keeps both
+    /// its ends as it grows, any other is cut off.
     enum class FillMethod { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
     void Describe(Fields& fields) override;
@@ -25,6 +26,8 @@ public:
     void SetFillAmount(float amount);
 
 private:
+    void BuildMesh(Mesh& mesh) override;
+
     Sprite _sprite;
     FillMethod _fillMethod = FillMethod::Left;
     float _fill = 1;

@@ -13,24 +13,44 @@ public:
     bool AcceptsHit(Vec2 point) const override;
 };
 
+/// Keeps either what is inside an image's shape or what is outside it.
+class ShapeMask : public Component {
+public:
+    void ModifyDraw(DrawState& state) override;
+
+    /// Null once the image is gone.
+    Image* Shape() const;
+    virtual bool KeepsInside() const = 0;
+    /// The next mask above, as of the last walk through the scene.
+    const ShapeMask* Outer() const { return _outer; }
+
+protected:
+    Ref<Image> _shape;
+
+private:
+    const ShapeMask* _outer = nullptr;
+};
+
 /// Clips what lies below it to the shape of the image on its node. Field: `showImage`.
-class Mask final : public Component {
+class Mask final : public ShapeMask {
 public:
     void Describe(Fields& fields) override;
-    void ModifyDraw(DrawState& state) override;
+    void OnCreate() override;
     bool AcceptsHit(Vec2 point) const override;
+    bool KeepsInside() const override { return true; }
+
+private:
+    bool _showImage = true;
 };
 
 /// Cuts a hole into its node and all below, for drawing and for presses. Field: `hole`, an image that gives the shape
 /// and is not drawn itself.
-class CutOut final : public Component {
+class CutOut final : public ShapeMask {
 public:
     void Describe(Fields& fields) override;
-    void ModifyDraw(DrawState& state) override;
+    void OnCreate() override;
     bool AcceptsHit(Vec2 point) const override;
-
-private:
-    Ref<Image> _hole;
+    bool KeepsInside() const override { return false; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+struct Drawable;
 
 /// A named way of drawing, with its properties.
 class Material {
@@ -18,11 +21,25 @@ public:
     const std::string& ShaderName() const;
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
+    /// Only "_AlphaTex" has an effect: the main texture is always the graphic's own.
     void SetTexture(std::string_view property, Sprite sprite);
-    void EnableKeyword(std::string_view keyword);
+    /// Has no effect: the masks always leave out what is see-through.
+    void EnableKeyword(std::string_view) {}
 
     /// Multiplies whatever is drawn with it.
     Color MainColor;
+
+    /// Makes a graphic be drawn this way.
+    void Apply(Drawable& drawable) const;
+
+private:
+    enum class Shader { GreyScale, SubtractingTransparency, SimpleMask, CircleMask, Masked };
+
+    explicit Material(Shader shader) : _shader(shader) {}
+
+    Shader _shader;
+    std::map<std::string, float, std::less<>> _floats;
+    Sprite _alphaSprite;
 };
 
 }  // namespace engine

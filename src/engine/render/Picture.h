@@ -22,6 +22,8 @@ public:
     int width = 1, height = 1;
     int lastLevel = 0;
     bool opaque = false;
+    /// For a distance field, the texels over which its values go from 0 to 1.
+    float fieldRange = 0;
 
 private:
     static inline uint64_t _count = 0;

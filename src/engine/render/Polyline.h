@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -12,6 +13,14 @@ public:
     void Describe(Fields& fields) override;
 
     void SetPoints(std::vector<Vec2> points);
+
+private:
+    void BuildMesh(Mesh& mesh) override;
+
+    std::vector<Vec2> _points;
+    Sprite _sprite;
+    float _width = 8;
+    bool _worldSpace = false;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     Vec2 Size() const;
     /// (0, 0) is bottom left, (1, 1) top right.
     Vec2 Pivot() const;
+    /// That of an empty sprite is plain white.
+    const SpriteData& Data() const;
 
 private:
     const SpriteData* _data = nullptr;

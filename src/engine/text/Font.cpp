@@ -139,14 +139,20 @@ const Glyph& Font::GlyphOf(char32_t character) {
     glyph.bounds = {Vec2(box.xMin, box.yMin) * unit, Vec2(box.xMax, box.yMax) * unit};
     glyph.field = {glm::floor((glyph.bounds.min - Reach) * TexelsPerEm) / TexelsPerEm,
                    glm::ceil((glyph.bounds.max + Reach) * TexelsPerEm) / TexelsPerEm};
+    glyph.width = int(std::round(glyph.field.Size().x * TexelsPerEm));
+    glyph.height = int(std::round(glyph.field.Size().y * TexelsPerEm));
+    glyph.fieldRange = 2 * ReachInTexels;
     return glyph;
+}
+
+Bitmap Glyph::Pixels(int) const {
+    return Font::Main().DistanceField(*this);
 }
 
 Bitmap Font::DistanceField(const Glyph& glyph) {
     const FT_GlyphSlot slot = _face->Load(glyph.index);
     if (!slot) return {1, 1};
-    const Vec2 size = glm::round(glyph.field.Size() * TexelsPerEm);
-    Bitmap field(int(size.x), int(size.y));
+    Bitmap field(glyph.width, glyph.height);
     std::vector<float> squared(field.pixels.size(), ReachInTexels * ReachInTexels);
     std::vector<int> windingChanges(field.pixels.size());
     for (const Segment& segment : Flattener::Flatten(slot->outline, _face->EmsPerUnit(), glyph.field)) {

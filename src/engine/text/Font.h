@@ -4,12 +4,14 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
 /// One character of the font. Lengths are in ems, from the pen on the baseline, y up.
-struct Glyph {
+struct Glyph final : Picture {
+    Bitmap Pixels(int level) const override;
+
     unsigned index = 0;
     float advance = 0;
     /// Around the ink.

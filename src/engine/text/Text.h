@@ -1,13 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/render/Graphic.h"
 #include "engine/render/Mesh.h"
+#include "engine/text/TextStyle.h"
 
 namespace engine {
+
+class TextLayout;
 
 /// Rewrites a text's vertices whenever its mesh is rebuilt. Inherit it beside `Component`, on the text's node.
 class MeshEffect {
@@ -26,19 +28,23 @@ protected:
 class Text final : public Graphic {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override { FitNode(); }
+    void OnRectChanged() override { FitNode(); }
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return _text; }
     /// The same text again costs nothing.
     void SetText(std::string text);
-    float FontSize() const;
+    float FontSize() const { return _style.fontSize; }
     void SetFontSize(float size);
     void SetBestFit(bool bestFit);
     /// Stops or resumes sizing the node's width to the text.
     void SetFitWidth(bool fit);
+    /// Takes over all of a named style, its colour too.
+    void SetStyle(std::string_view name);
 
-    Color OutlineColor() const;
+    Color OutlineColor() const { return _style.outlineColor; }
     void SetOutlineColor(Color color);
-    Color ShadowColor() const;
+    Color ShadowColor() const { return _style.shadowColor; }
     void SetShadowColor(Color color);
 
     /// On one line per paragraph.
@@ -47,8 +53,23 @@ public:
     float PreferredHeight() const;
     /// Whether it sticks out of its rectangle, even after best fit.
     bool Overflows() const;
-    /// Makes the mesh effect run again before the next drawing.
-    void SetVerticesDirty();
+
+private:
+    void BuildMesh(Mesh& mesh) override;
+
+    void Changed();
+    void FitNode();
+    TextLayout Read() const;
+    /// The node's size; endless along a side that is zero or follows the text.
+    Vec2 Room() const;
+    /// Wraps for a font size and tells whether the text then fits.
+    bool Fits(TextLayout& layout, float fontSize) const;
+    /// Answers the font size to draw at, and leaves the layout wrapped for it.
+    float Arrange(TextLayout& layout) const;
+
+    std::string _text;
+    TextStyle _style;
+    bool _fitWidth = false, _fitHeight = false;
 };
 
 }  // namespace engine
