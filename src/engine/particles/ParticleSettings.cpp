@@ -4,6 +4,16 @@
 
 namespace engine {
 
+void TintOverLife::Describe(Fields& fields) {
+    fields("colorOverLife", colorOverLife);
+    fields("alphaOverLife", alphaOverLife);
+}
+
+Color TintOverLife::At(float life) const {
+    const Color color = OverLife(colorOverLife, life, Color());
+    return color.WithAlpha(color.a * OverLife(alphaOverLife, life, 1.f));
+}
+
 void ParticleSettings::Describe(Fields& fields) {
     fields("sprites", sprites);
     fields("colors", colors);
@@ -30,8 +40,7 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("gravity", gravity);
     fields("drag", drag);
     fields("sizeOverLife", sizeOverLife);
-    fields("alphaOverLife", alphaOverLife);
-    fields("colorOverLife", colorOverLife);
+    tint.Describe(fields);
 
     if (sprites.empty()) fields.Report("needs sprites");
     if (duration <= 0) {

@@ -18,6 +18,14 @@ T OverLife(const std::vector<T>& values, float life, T neutral) {
     return Lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<float>(index));
 }
 
+struct TintOverLife {
+    void Describe(Fields& fields);
+    Color At(float life) const;
+
+    std::vector<Color> colorOverLife;
+    std::vector<float> alphaOverLife;
+};
+
 /// The fields of a particle system. A `Range` is written "min max", or as one number.
 struct ParticleSettings {
     using Range = Vec2;
@@ -72,8 +80,7 @@ struct ParticleSettings {
 
     /// Factors spread evenly over the life, such as "0 1 1 0".
     std::vector<float> sizeOverLife;
-    std::vector<float> alphaOverLife{1, 1, 1, 0};
-    std::vector<Color> colorOverLife;
+    TintOverLife tint{.alphaOverLife = {1, 1, 1, 0}};
 };
 
 }  // namespace engine

@@ -32,7 +32,12 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     _isEmitting = false;
+    RemoveParticles();
+}
+
+void ParticleSystem::RemoveParticles() {
     _particles.clear();
+    SetVerticesDirty();
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Family() const {
@@ -48,7 +53,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Family()) system->_particles.clear();
+    for (ParticleSystem* system : Family()) system->RemoveParticles();
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -84,6 +89,7 @@ void ParticleSystem::Advance(float seconds) {
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
     if (_isEmitting) EmitFor(seconds);
+    SetVerticesDirty();
 }
 
 void ParticleSystem::EmitFor(float seconds) {
@@ -141,6 +147,20 @@ ParticleSystem::Particle ParticleSystem::MakeParticle() const {
             .remainingLifetime = lifetime,
             .sprite = sprite,
             .color = settings.colors.empty() ? Color() : dice.Pick(settings.colors)};
+}
+
+void ParticleSystem::BuildMesh(Mesh& mesh) {
+    mesh.inWorld = _settings.worldSpace;
+    for (const Particle& particle : _particles) {
+        const float age = particle.startLifetime - particle.remainingLifetime;
+        const float life = InverseLerp(0, particle.startLifetime, age);
+        const float scale = OverLife(_settings.sizeOverLife, life, 1.f);
+        const float facing = std::cos(glm::radians(360 * particle.flutter * age));
+        const Affine place{Rotate({scale * facing, 0}, particle.rotation), Rotate({0, scale}, particle.rotation),
+                           particle.position};
+        const Color color = particle.color * _settings.tint.At(life);
+        mesh.AddSprite(particle.sprite, Rect::Around({}, particle.size), place, color);
+    }
 }
 
 }  // namespace engine

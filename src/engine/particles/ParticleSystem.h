@@ -43,7 +43,9 @@ public:
 
 private:
     void Animate() override;
+    void BuildMesh(Mesh& mesh) override;
     void StartEmitting();
+    void RemoveParticles();
     void AdvanceInSteps(float seconds);
     void Advance(float seconds);
     void EmitFor(float seconds);

@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/particles/ParticleSettings.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ public:
 
     /// While it is not emitting the ribbon runs out; emitting again begins a new one.
     void SetEmitting(bool emitting);
-    void Clear() { _points.clear(); }
+    void Clear();
 
 private:
     struct Point {
@@ -27,14 +27,14 @@ private:
     };
 
     void LateUpdate() override;
+    void BuildMesh(Mesh& mesh) override;
 
     Sprite _sprite;
     float _width = 40;
     float _time = 0.3f;
     bool _emitting = true;
     std::vector<float> _widthOverLife{1, 0};
-    std::vector<float> _alphaOverLife;
-    std::vector<Color> _colorOverLife;
+    TintOverLife _tint;
     /// Oldest first.
     std::deque<Point> _points;
 };
