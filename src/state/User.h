@@ -204,7 +204,9 @@ public:
 
     // Farm
 
-    /// The name of the flag that holds a location's `mark`: "completed", "coming_soon" or an object's name.
+    static constexpr std::string_view CompletedMark = "completed";
+    static constexpr std::string_view ComingSoonMark = "coming_soon";
+    /// The name of the flag that holds one of those marks for a location, or the name of an object added to it.
     static std::string LocationFlag(int farmId, int locationId, std::string_view mark);
     int GetCurrentFarmId() const { return _data.currentFarmId; }
     int GetCurrentLocationId() const { return _data.currentLocationId; }
@@ -233,6 +235,8 @@ public:
 private:
     void CatchUpWithAbsence();
     void SettleHeartTimer();
+    void HeartsChanged(bool needUpdateLabel);
+    void ChangeUnlimitedHeartsTime(double time, bool needUpdateLabel);
     void CoinsChanged(bool needUpdateLabel);
     void StarsChanged(bool needUpdateLabel);
     bool AddLocationObject(const LocationObjectSettings& settings, std::string_view event, std::string_view nameKey);

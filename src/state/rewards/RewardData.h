@@ -13,7 +13,9 @@ struct RewardData {
     RewardData(level::TypeBooster type, int count, bool isLock = false);
 
     void Unlock() { Lock = false; }
-    bool IsBooster() const;
+    /// `None` for a reward that is no booster.
+    level::TypeBooster Booster() const;
+    bool IsBooster() const { return Booster() != level::TypeBooster::None; }
     bool operator==(const RewardData&) const = default;
 
     state::TypeReward TypeReward = state::TypeReward::None;

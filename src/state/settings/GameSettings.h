@@ -45,6 +45,7 @@ struct GameSettings {
     static constexpr int ChipBounceShiftXRight = 62;
     static constexpr int ChipBounceShiftYDown = 98;
     static constexpr int MaxShiftSafeArea = 270;
+    static constexpr int CountChipSets = 1;
 
     /// The size of a chip's picture, which is not `SizeChip`.
     static Vec2 GetSizeChip() {

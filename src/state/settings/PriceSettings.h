@@ -1,16 +1,20 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "level/TypeBooster.h"
+
+namespace engine {
+class Json;
+}
 
 namespace state {
 
 /// Coin prices. They climb with `countBuy`, the purchases already made in this attempt, and stay on the last step.
 class PriceSettings {
 public:
-    static PriceSettings Load(std::string_view path);
+    PriceSettings() = default;
+    explicit PriceSettings(const engine::Json& json);
 
     int GetPriceBooster(level::TypeBooster typeBooster, int countBuy) const;
     int GetPriceRemoveThreeChips(int countBuy) const;
