@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "platform/Platform.h"
 #include "state/User.h"
 
@@ -35,7 +36,7 @@ void User::CalculateTimeFromLastSave() {
 }
 
 void User::OnUpdate() {
-    UpdateTime(std::min<double>(0, LongestFrame), false, false);
+    UpdateTime(std::min<double>(Time::UnscaledDelta(), LongestFrame), false, false);
     if (_needWaitFrameToSave) Save(false);
 }
 
