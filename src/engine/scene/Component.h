@@ -9,6 +9,7 @@ namespace engine {
 
 class Fields;
 class Node;
+class Placed;
 struct DrawState;
 
 /// Behaviour or looks attached to a node. Register a class with `REGISTER_COMPONENT` to use it in templates.
@@ -45,6 +46,8 @@ public:
     /// An event of a clip playing on this node or below it. Return true to keep it from going further up.
     virtual bool OnAnimationEvent(std::string_view /*name*/, std::string_view /*argument*/) { return false; }
 
+    /// A cast that is quick enough to try on every component in every frame.
+    virtual Placed* AsPlaced() { return nullptr; }
     /// Changes how this node and everything below it is drawn.
     virtual void ModifyDraw(DrawState&) {}
     /// Answers false to let a press at that world point pass through this node and everything below it.
@@ -70,6 +73,8 @@ private:
 
     Node* _node = nullptr;
     unsigned char _phases = Steps | Animates | LateSteps;
+    /// The phases whose list holds it now.
+    unsigned char _listed = 0;
     bool _enabled = true;
     bool _created = false;
     bool _running = false;

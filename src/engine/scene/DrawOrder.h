@@ -15,10 +15,9 @@ struct DrawState {
     Rect clip{{-1e9f, -1e9f}, {1e9f, 1e9f}};
     /// The innermost stencil mask or cut-out.
     Component* mask = nullptr;
-    /// How many sorting groups enclose it since the last canvas.
-    int groupDepth = 0;
-    /// The number of the innermost canvas, to tell what has left a sorting group.
+    /// The innermost canvas with a place of its own, and the innermost sorting group.
     const Canvas* canvas = nullptr;
+    const SortingGroup* group = nullptr;
 };
 
 /// Something with a place in the drawing order: a graphic, or an area that takes presses.
@@ -26,7 +25,7 @@ class Placed : public Sortable {
 public:
     enum class Kind { Graphic, HitArea };
 
-    void ModifyDraw(DrawState& state) final;
+    Placed* AsPlaced() final { return this; }
     virtual Kind GetKind() const = 0;
 };
 

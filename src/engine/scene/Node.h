@@ -175,7 +175,6 @@ private:
     void RefreshActive();
     void SpreadActive();
     void RefreshComponents();
-    void RunDestroyHooks();
     void MarkTreeDead();
     void Detach();
     void NotifyChildrenChanged();

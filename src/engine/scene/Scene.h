@@ -26,9 +26,9 @@ private:
 
     static void Open(Vec2 screenSize);
     static void Close();
-    static void Step();
-    static void Animate();
-    static void LateStep();
+    static void Step() { RunPhase(Component::Steps, &Component::Update); }
+    static void Animate() { RunPhase(Component::Animates, &Component::Animate); }
+    static void LateStep() { RunPhase(Component::LateSteps, &Component::LateUpdate); }
     static void RunPhase(Component::Phase phase, void (Component::*step)());
     static void EndFrame();
     static void FreeTheDead();
@@ -37,7 +37,7 @@ private:
     static void Enlist(Component& component);
     static void QueueLayout(Component& component);
     static void QueueDestroy(Node& node);
-    static void NoteDeath();
+    static void NoteDeath(Node& node);
 };
 
 }  // namespace engine
