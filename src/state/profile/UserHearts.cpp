@@ -1,3 +1,4 @@
+#include "engine/animation/Tween.h"
 #include "state/User.h"
 #include "state/profile/Counting.h"
 
@@ -6,6 +7,7 @@ namespace state {
 namespace {
 
 constexpr int BaseMaxHearts = 5;
+constexpr float CountUpTime = 0.5f;
 
 }  // namespace
 
@@ -60,7 +62,12 @@ void User::UpdateTimeToRegenerateHearts(double deltaTime) {
 }
 
 void User::WasChangeHeartsCount(bool smoothly) {
-    _addedUnlimitedHeartsTime = 0;
+    if (smoothly && _addedUnlimitedHeartsTime > 0) {
+        TweenValue(this, static_cast<float>(_addedUnlimitedHeartsTime), 0, CountUpTime,
+                   [this](float left) { _addedUnlimitedHeartsTime = left; });
+    } else {
+        _addedUnlimitedHeartsTime = 0;
+    }
     OnChangeHeartsCount(smoothly);
 }
 
