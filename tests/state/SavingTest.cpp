@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/resources/Json.h"
 #include "state/ProfileFixture.h"
+#include "state/TestFarms.h"
 #include "state/profile/Counting.h"
 
 namespace state {
@@ -69,6 +70,16 @@ TEST_F(ProfileSaving, ValuesOutOfRangeLeaveAGameThatCanBePlayed) {
     EXPECT_EQ(user->BattlePas().GetCurrentChainLinkId(), 30);
     EXPECT_EQ(user->BattlePas().GetChain().size(), 30u);
     EXPECT_EQ(Load(R"({"currentLevelId": -3, "currentLevelXml": 0})")->GetCurrentLevelXml(), 1);
+}
+
+TEST_F(ProfileSaving, APlayerOnNoLocationGoesToTheFirstUnfinishedOne) {
+    const TestFarms farms;
+    EXPECT_TRUE(Start({.currentFarmId = 2})->IsCurrentLocation(2, 1));
+
+    ProfileData lost{.currentFarmId = 2, .currentLocationId = 2, .flags = {{"farm_1_location_1_completed"}}};
+    EXPECT_TRUE(Start(lost)->IsCurrentLocation(1, 2));
+    lost.flags.insert(lost.flags.end(), {{"farm_1_location_2_completed"}, {"farm_2_location_1_completed"}});
+    EXPECT_TRUE(Start(lost)->IsCurrentLocation(2, 1));
 }
 
 TEST_F(ProfileSaving, CountersStopAtBothEnds) {

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "state/ProfileFixture.h"
 
 namespace state {
@@ -51,6 +52,25 @@ TEST_F(ProfileTimers, FramesRunDownEvenAFortnight) {
     EXPECT_FALSE(user->IsDirty());
     user->Save(false);
     EXPECT_NEAR(Saved().battlePas.remainingActiveTime, 1'209'600 - 10, 0.001);
+}
+
+TEST_F(ProfileTimers, AHitchCountsAsOneSecond) {
+    Engine engine;
+    User user({.roulette = {100}});
+    engine.Frame(5);
+    user.OnUpdate();
+    EXPECT_EQ(user.Roulette().GetTimeUntilFreeSpin(), 99);
+}
+
+TEST_F(ProfileTimers, ARewardOfUnlimitedHeartsCountsUp) {
+    Engine engine;
+    User user({.unlimitedHeartsTime = 100});
+    user.ApplyReward({TypeReward::UnlimitedHearts, 900.f}, true);
+    EXPECT_EQ(user.GetUnlimitedHeartsTime(), 100);
+    engine.Frame(0.25f);
+    EXPECT_EQ(user.GetUnlimitedHeartsTime(), 550);
+    engine.Frame(0.25f);
+    EXPECT_EQ(user.GetUnlimitedHeartsTime(), 1000);
 }
 
 TEST_F(ProfileTimers, AnAbsenceCountsOnceWhetherTheGameReturnsOrIsClosed) {
