@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/controls/Input.h"
-#include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 
 namespace platform {
@@ -142,9 +142,7 @@ void Window::Handle(const SDL_Event& event) {
 Vec2 Window::ToWorld(int x, int y) const {
     glm::ivec2 size;
     SDL_GetWindowSize(_window, &size.x, &size.y);
-    // The virtual screen is centred in the window, as large as fits.
-    const Vec2 fit = Vec2(size) / engine::Screen::Size();
-    return Vec2(x - size.x / 2.f, size.y / 2.f - y) / std::min(fit.x, fit.y);
+    return engine::Renderer::WindowToWorld(Vec2(x, y), size);
 }
 
 }  // namespace platform
