@@ -42,7 +42,10 @@ std::optional<Control> AsReachableControl(const DrawItem& item) {
     for (const float y : Samples) {
         for (const float x : Samples) {
             const Vec2 point = glm::round(area.min + area.Size() * Vec2(x, y));
-            if (Input::HitTest(point) == &node) return Control{node.Path(), point};
+            const Node* hit = Input::HitTest(point);
+            if (hit && hit->GetInParent<PointerHandler>() == node.Get<PointerHandler>()) {
+                return Control{node.Path(), point};
+            }
         }
     }
     return std::nullopt;
