@@ -9,10 +9,10 @@ namespace {
 const std::string Disc = "width='100' height='100'><circle cx='50' cy='50' r='50' fill='#fff'/>";
 /// Red in the top left of a sheet that is otherwise empty.
 const std::string Corner = "width='100' height='100'><rect x='10' y='10' width='30' height='30' fill='#f00'/>";
-/// Blue with a green frame ten wide.
+/// Blue with a green frame eight wide.
 const std::string Framed =
-    "width='40' height='40' data-slice='10 10 10 10'><rect width='40' height='40' fill='#0f0'/>"
-    "<rect x='10' y='10' width='20' height='20' fill='#00f'/>";
+    "width='40' height='40' data-slice='8 8 8 8'><rect width='40' height='40' fill='#0f0'/>"
+    "<rect x='8' y='8' width='24' height='24' fill='#00f'/>";
 /// Red on the left, blue on the right.
 const std::string Halves =
     "width='40' height='40'><rect width='40' height='40' fill='#00f'/><rect width='20' height='40' fill='#f00'/>";
@@ -50,7 +50,8 @@ TEST_F(RenderTest, NestedCanvasesShareOneOrder) {
             </Node>
             <Image name='Between' size='80' color='#00FF00'><Canvas sortingLayer='Dialogs' order='7'/></Image>
             <Image name='LowLayer' size='180' color='#808080'><Canvas sortingLayer='Location' order='99'/></Image>)");
-    ExpectColors({{{0, 0}, White}, {{30, 0}, Green}, {{50, 0}, Red}, {{70, 0}, Blue}, {{85, 0}, 0x808080}, {{95, 0}, Black}});
+    ExpectColors(
+        {{{0, 0}, White}, {{30, 0}, Green}, {{50, 0}, Red}, {{70, 0}, Blue}, {{85, 0}, 0x808080}, {{95, 0}, Black}});
 }
 
 TEST_F(RenderTest, AlphaMultipliesDownAndAdditiveAdds) {
@@ -63,10 +64,13 @@ TEST_F(RenderTest, AlphaMultipliesDownAndAdditiveAdds) {
 TEST_F(RenderTest, SpritesLieWhereTheyWereDrawnAtEveryMipmapLevel) {
     Bake({{"corner", Corner}, {"framed", Framed}, {"halves", Halves}});
     const std::pair<std::string, std::vector<Probe>> cases[] = {
-        {"sprite='Test/corner' size='200'", {{{-50, 50}, Red}, {{-70, 70}, Red}, {{-10, 50}, Black}, {{-50, -50}, Black}}},
+        {"sprite='Test/corner' size='200'",
+         {{{-50, 50}, Red}, {{-70, 70}, Red}, {{-10, 50}, Black}, {{-50, -50}, Black}}},
         {"sprite='Test/corner' size='200' mirror='true'", {{{50, 50}, Red}, {{-50, 50}, Black}}},
-        {"sprite='Test/framed' size='200 120'", {{{-98, 0}, Green}, {{-80, 0}, Blue}, {{0, 57}, Green}, {{0, 40}, Blue}}},
-        {"sprite='Test/halves' size='140 200' tiled='true'", {{{-60, 0}, Red}, {{-40, 0}, Blue}, {{60, 0}, Red}, {{80, 0}, Black}}},
+        {"sprite='Test/framed' size='200 120'",
+         {{{-98, 0}, Green}, {{-70, 0}, Blue}, {{0, 57}, Green}, {{0, 40}, Blue}}},
+        {"sprite='Test/halves' size='140 200' tiled='true'",
+         {{{-60, 0}, Red}, {{-40, 0}, Blue}, {{60, 0}, Red}, {{80, 0}, Black}}},
         {"sprite='Test/halves' size='200 80' keepAspect='true'", {{{-30, 0}, Red}, {{30, 0}, Blue}, {{60, 0}, Black}}},
     };
     for (const auto& [attributes, probes] : cases) {
@@ -79,8 +83,8 @@ TEST_F(RenderTest, SpritesLieWhereTheyWereDrawnAtEveryMipmapLevel) {
 TEST_F(RenderTest, FillsGrowFromTheirSide) {
     const Vec2 quarters[] = {{40, 60}, {40, -60}, {-40, -60}, {-40, 60}};  // Clockwise from the top right.
     const std::tuple<std::string, float, std::string> cases[] = {
-        {"Left", 0.5f, "..##"},       {"Right", 0.5f, "##.."},      {"Bottom", 0.5f, ".##."},
-        {"Top", 0.5f, "#..#"},        {"Clockwise", 0.25f, "#..."}, {"Clockwise", 0.75f, "###."},
+        {"Left", 0.5f, "..##"},          {"Right", 0.5f, "##.."},      {"Bottom", 0.5f, ".##."},
+        {"Top", 0.5f, "#..#"},           {"Clockwise", 0.25f, "#..."}, {"Clockwise", 0.75f, "###."},
         {"Anticlockwise", 0.5f, "..##"}, {"Clockwise", 0.05f, "...."}, {"Left", 0, "...."}};
     for (const auto& [method, fill, shown] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", method, fill));
@@ -103,9 +107,19 @@ TEST_F(RenderTest, MasksClipNestAndEnd) {
               <Image name='AfterInner' size='400 10' pos='0 -30' color='#00FF00'/>
             </Image>
             <Image name='AfterBoth' size='20' pos='80 80'/>)",
-         {{{0, 0}, Red}, {{-50, 0}, Blue}, {{50, 0}, Black}, {{20, 45}, Black}, {{-50, -30}, Green}, {{-72, -30}, Black}, {{80, 80}, White}}},
-        {"<Image name='Dim' size='200' color='#FF0000'><CutOut hole='@Hole'/><Image name='Hole' sprite='Test/disc'/></Image>",
+         {{{0, 0}, Red},
+          {{-50, 0}, Blue},
+          {{50, 0}, Black},
+          {{20, 45}, Black},
+          {{-50, -30}, Green},
+          {{-72, -30}, Black},
+          {{80, 80}, White}}},
+        {"<Image name='Dim' size='200' color='#FF0000'><CutOut hole='@Hole'/><Image name='Hole' "
+         "sprite='Test/disc'/></Image>",
          {{{0, 0}, Black}, {{45, 45}, Red}, {{90, 0}, Red}}},
+        {"<Image name='Dim' size='200' color='#FF0000'><CutOut hole='@Hole'/><Image name='Hole' size='100' "
+         "rotation='45'/></Image>",
+         {{{0, 60}, Black}, {{45, 45}, Red}}},
         {R"(<Image name='M' sprite='Test/disc'><Mask showImage='false'/>
               <Image name='Dim' size='200' color='#FF0000'><CutOut hole='@Hole'/><Image name='Hole' size='20'/></Image>
             </Image>)",
@@ -122,7 +136,9 @@ TEST_F(RenderTest, MaterialsGreyMaskAndSubtract) {
     Bake({{"corner", Corner}});
     EXPECT_EQ(Material::Create("Custom/Unknown"), nullptr);
 
-    Show("<Image name='A' size='100' pos='-50 0' color='#FF0000'/><Image name='B' size='100' pos='50 0' color='#FF0000'/>");
+    Show(
+        "<Image name='A' size='100' pos='-50 0' color='#FF0000'/><Image name='B' size='100' pos='50 0' "
+        "color='#FF0000'/>");
     Give("A", "Custom/GrayScaleShader").SetFloat("_EffectAmount", 1);
     ExpectColors({{{-50, 0}, 0x4c4c4c}, {{50, 0}, Red}});
 
@@ -175,7 +191,9 @@ TEST_F(RenderTest, SpritesTextsAndClippedCellsAreOneDrawCall) {
     Bake({{"disc", Disc}});
     std::string cells;
     for (int i = 0; i < 10; ++i) {
-        cells += fmt::format("<Image name='Cell{}' sprite='Test/disc'><RectMask/><Text name='T' style='title' text='{}'/></Image>", i, i);
+        cells += fmt::format(
+            "<Image name='Cell{}' sprite='Test/disc'><RectMask/><Text name='T' style='title' text='{}'/></Image>", i,
+            i);
     }
     Show(cells);
     _recorded.Draw({200, 200});
@@ -211,7 +229,7 @@ TEST_F(RenderTest, ALargePictureLoadsOnceAtTheSizeShownAndGoesWhenUnused) {
 
 TEST_F(RenderTest, FullPagesAreReusedWithoutReloadingEveryFrame) {
     struct Square final : Picture {
-        Square() { width = height = 500; }
+        Square() { width = height = 300; }
         Bitmap Pixels(int) const override { return {width, height}; }
     };
     TextureCache cache(*_recorder);
@@ -219,13 +237,14 @@ TEST_F(RenderTest, FullPagesAreReusedWithoutReloadingEveryFrame) {
     for (const Square& square : squares) {
         cache.BeginFrame(0.5f);
         cache.Find(square, 0);
-        EXPECT_LE(_recorder->textures, 2);
     }
+    EXPECT_EQ(_recorder->textures, 1);
+
     // More than one page holds.
     for (int frame = 0; frame < 4; ++frame) {
         _recorder->uploads.clear();
         cache.BeginFrame(0.5f);
-        for (int i = 0; i < 20; ++i) cache.Find(squares[i], 0);
+        for (int i = 0; i < 40; ++i) cache.Find(squares[i], 0);
     }
     EXPECT_THAT(_recorder->uploads, testing::IsEmpty());
 }

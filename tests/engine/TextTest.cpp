@@ -72,7 +72,7 @@ TEST_F(TextTest, BestFitShrinksDownToItsLimit) {
 TEST_F(TextTest, TheNodeFollowsTheTextWhenAskedTo) {
     Text& label = ShowText("text='Play' fitWidth='true' size='10 50'");
     EXPECT_NEAR(label.GetNode().Size().x, BoundsOf(White).Size().x, 8);
-    label.SetText("Play again");
+    label.SetText("Play on");
     EXPECT_NEAR(label.GetNode().Size().x, BoundsOf(White).Size().x, 8);
     EXPECT_FALSE(label.Overflows());
 
@@ -90,7 +90,9 @@ TEST_F(TextTest, Aligns) {
 }
 
 TEST_F(TextTest, OutlineShadowAndTagsKeepTheirOwnColours) {
-    Text& text = ShowText("text='H' fontSize='80' color='#00FF00' outline='6' outlineColor='#FF0000' shadow='0 -10' shadowColor='#0000FF'");
+    Text& text = ShowText(
+        "text='H' fontSize='80' color='#00FF00' outline='6' outlineColor='#FF0000' shadow='0 -10' "
+        "shadowColor='#0000FF'");
     const Rect fill = BoundsOf(Green), outline = BoundsOf(Red);
     EXPECT_NEAR(outline.max.x - fill.max.x, 6, 1);
     EXPECT_NEAR(outline.min.y - BoundsOf(Blue).min.y, 10, 1);

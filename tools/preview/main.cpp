@@ -70,10 +70,7 @@ Bitmap DrawStrip(Poser& poser, const Rect& view, const Options& options) {
     Bitmap strip(width * columns, height * ((poser.Count() + columns - 1) / columns));
     for (int i = 0; i < poser.Count(); ++i) {
         poser.Pose(i);
-        const Bitmap frame = renderer.Capture(cell, view);
-        for (int y = 0; y < frame.height; ++y) {
-            std::copy_n(frame.Row(y), width, strip.Row(i / columns * height + y) + i % columns * width);
-        }
+        strip.Paste(renderer.Capture(cell, view), i % columns * width, i / columns * height);
     }
     return strip;
 }

@@ -1,6 +1,6 @@
 #include "engine/render/Batcher.h"
 
-#include "engine/render/SpriteData.h"
+#include <span>
 
 namespace engine {
 
@@ -9,8 +9,10 @@ using platform::Program;
 
 namespace {
 
-/// Opaque meshes covering more of the view than this are worth a draw call of their own, without blending.
-constexpr float LargeShare = 0.25f;
+/// Plain colour over more of the view than this is worth a draw call of its own, with no texture.
+constexpr float LargeShare = 0.1f;
+/// In pixels; loading a picture this large is felt, so a passing zoom should not ask for it.
+constexpr int HugePicture = 1 << 20;
 
 float Area(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
@@ -28,9 +30,17 @@ Affine Normalizing(const Rect& rect) {
 
 /// Prefers a sharp picture: a level is given up only when the next one would hardly be stretched.
 int MipmapLevel(const Picture& picture, float texelsPerPixel) {
+    const float densest = picture.width * picture.height > HugePicture ? 1.45f : 1.8f;
     int level = 0;
-    for (; level < picture.lastLevel && texelsPerPixel > 1.8f; texelsPerPixel /= 2) ++level;
+    for (; level < picture.lastLevel && texelsPerPixel > densest; texelsPerPixel /= 2) ++level;
     return level;
+}
+
+/// The factor and the offset that take a distance field from clear to solid within one pixel around its edge.
+Vec2 Sharpening(const Quad& quad, float texelsPerPixel) {
+    if (quad.picture->fieldRange == 0) return {1, 0};
+    const float gain = std::max(quad.picture->fieldRange / texelsPerPixel, 0.5f / quad.edge);
+    return {gain, 0.5f - gain * quad.edge};
 }
 
 /// With no alpha, the usual blending adds.
@@ -55,8 +65,11 @@ void Batcher::Add(const Drawable& drawable) {
     const float scale = std::max(glm::length(drawable.world.x), glm::length(drawable.world.y));
     if (drawable.Covers(_view)) _list.clear = false;
 
-    _state = {.blend = !drawable.IsOpaque() || Area(bounds.Intersection(drawable.clip)) < LargeShare * Area(_view),
-              .stencil = drawable.stencil};
+    _state = {.program = drawable.program, .stencil = drawable.stencil};
+    if (drawable.program == Program::Plain && drawable.mesh->IsPlainColor() && !drawable.inverted &&
+        Area(bounds.Intersection(drawable.clip)) > LargeShare * Area(_view)) {
+        _state.program = Program::Solid;
+    }
     if (drawable.program >= Program::Circle) _pointMap = PointMap(drawable);
     const bool mayStickOut = !IsInside(bounds, drawable.clip);
     for (const Quad& quad : drawable.mesh->quads) {
@@ -71,10 +84,7 @@ void Batcher::AddQuad(const Drawable& drawable, const Quad& quad, float texelsPe
 
     const auto emit = [&](const Vertex* first, int count) {
         Use(*quad.picture, texelsPerPixel);
-        // A distance field goes from clear to solid within one pixel around its edge.
-        const bool isField = quad.picture->fieldRange > 0;
-        const float gain = isField ? std::max(quad.picture->fieldRange / texelsPerPixel, 0.5f / quad.edge) : 1;
-        const Vec2 sharpening(gain, isField ? 0.5f - gain * quad.edge : 0);
+        const Vec2 sharpening = drawable.inverted ? Vec2(-1, 1) : Sharpening(quad, texelsPerPixel);
         for (const Vertex& corner : std::span(first, count)) {
             const Vec2 extra = drawable.program >= Program::Circle ? _pointMap * corner.position : sharpening;
             _list.vertices.push_back({_toViewport * corner.position,
@@ -82,7 +92,7 @@ void Batcher::AddQuad(const Drawable& drawable, const Quad& quad, float texelsPe
                                       Pack(corner.color * tint, drawable.additive),
                                       {extra.x, extra.y, drawable.amount}});
         }
-        Extend(isField ? std::max(drawable.program, Program::Sharpen) : drawable.program, count);
+        Extend(count);
     };
     if (!mayStickOut) return emit(corners.data(), 4);
 
@@ -104,24 +114,21 @@ Affine Batcher::PointMap(const Drawable& drawable) {
     if (drawable.program == Program::Circle) {
         return Normalizing(Rect::Around({}, 2.f * glm::max(drawable.radii, 1e-4f))) * toSquare;
     }
-    const SpriteData& sprite = drawable.alphaSprite.Data();
-    const TextureRegion& region = _textures.Find(sprite, 0);
+    const TextureRegion& region = _textures.Find(*drawable.alphaPicture, 0);
     _state.secondTexture = region.texture;
     const Vec2 half = region.size / 2.f;
     return Affine{{half.x, 0}, {0, -half.y}, region.origin + half} * toSquare;
 }
 
-void Batcher::Extend(Program program, int corners) {
-    _state.program = program;
-    DrawList::State* last = _list.batches.empty() ? nullptr : &_list.batches.back().state;
-    // Up to the grey one, each program can do the work of those before it, so they need not part.
-    DrawList::State shared = _state;
-    if (last && program <= Program::Grey && last->program <= Program::Grey) shared.program = last->program;
-    if (last && *last == shared) {
-        last->program = std::max(last->program, program);
-    } else {
+void Batcher::Extend(int corners) {
+    // The grey program draws in colour too, so the two need not part.
+    const auto asGrey = [](DrawList::State state) {
+        if (state.program == Program::Plain) state.program = Program::Grey;
+        return state;
+    };
+    if (_list.batches.empty() || asGrey(_list.batches.back().state) != asGrey(_state))
         _list.batches.push_back({_state});
-    }
+    if (_state.program == Program::Grey) _list.batches.back().state.program = Program::Grey;
 
     const auto first = uint32_t(_list.vertices.size() - corners);
     for (uint32_t i = first + 1; i + 1 < first + corners; ++i) {

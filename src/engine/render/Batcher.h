@@ -25,7 +25,7 @@ private:
     void Use(const Picture& picture, float texelsPerPixel);
     /// The map from the world to what the circle and subtracting programs read from a vertex.
     Affine PointMap(const Drawable& drawable);
-    void Extend(platform::Program program, int corners);
+    void Extend(int corners);
 
     platform::DrawList& _list;
     TextureCache& _textures;

@@ -38,7 +38,9 @@ uint64_t Widen(uint32_t pixel) {
 Bitmap BlurRowsTransposed(const Bitmap& source, int radius) {
     Bitmap result(source.height, source.width);
     const uint32_t reciprocal = 65536 / (2 * radius + 1);
-    const auto mean = [&](uint64_t sum, int shift) { return (uint32_t(sum >> shift & 0xffff) * reciprocal + 32768) >> 16; };
+    const auto mean = [&](uint64_t sum, int shift) {
+        return (uint32_t(sum >> shift & 0xffff) * reciprocal + 32768) >> 16;
+    };
     for (int y = 0; y < source.height; ++y) {
         const uint32_t* row = source.Row(y);
         const auto at = [&](int x) { return Widen(row[std::clamp(x, 0, source.width - 1)]); };
@@ -58,6 +60,10 @@ Bitmap Bitmap::Cropped(int x, int y, int w, int h) const {
     Bitmap result(w, h);
     for (int row = 0; row < h; ++row) std::copy_n(Row(y + row) + x, w, result.Row(row));
     return result;
+}
+
+void Bitmap::Paste(const Bitmap& part, int x, int y) {
+    for (int row = 0; row < part.height; ++row) std::copy_n(part.Row(row), part.width, Row(y + row) + x);
 }
 
 Bitmap Bitmap::Halved() const {

@@ -20,6 +20,8 @@ struct Bitmap {
     const uint32_t* Row(int y) const { return pixels.data() + size_t(y) * width; }
 
     Bitmap Cropped(int x, int y, int w, int h) const;
+    /// `part` must fit at that place.
+    void Paste(const Bitmap& part, int x, int y);
     /// The next mipmap level. An odd side is rounded up.
     Bitmap Halved() const;
     /// With the outermost pixels repeated once all round, so that filtering never reads a neighbour in an atlas.

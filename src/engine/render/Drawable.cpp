@@ -16,6 +16,10 @@ namespace {
 
 constexpr float Invisible = 0.5f / 255;
 
+bool HasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
 Drawable DrawableOf(Graphic& graphic, const Rect& clip) {
     const Mesh& mesh = graphic.GetMesh();
     const Node& node = graphic.GetNode();
@@ -68,14 +72,39 @@ private:
     uint8_t _value = FirstValue;
 };
 
-}  // namespace
-
-bool Drawable::IsOpaque() const {
-    return mesh->opaque && color.a >= 1 && !additive && program <= Program::Grey && stencil == Stencil();
+bool IsUpright(const Affine& world) {
+    return world.x.y == 0 && world.y.x == 0;
 }
 
+/// The usual cut-out, a spotlight in plain colour, needs no stencil and so gets a smooth edge: the colour is drawn all
+/// round the hole, and in it wherever the hole's picture is see-through. False for any other case.
+bool AddSpotlight(const Drawable& shade, const ShapeMask* mask, std::vector<Drawable>& drawables) {
+    if (!mask || mask->KeepsInside() || mask->Outer() || !mask->Shape() || !shade.mesh->IsPlainColor()) return false;
+    const Rect all = (shade.world * shade.mesh->bounds).Intersection(shade.clip);
+    Drawable rim = DrawableOf(*mask->Shape(), all);
+    if (!IsUpright(shade.world) || !IsUpright(rim.world)) return false;
+
+    const Rect hole = (rim.world * rim.mesh->bounds).Intersection(all);
+    if (!mask->Shape()->IsRunning() || rim.mesh->quads.empty() || !HasArea(hole)) {
+        drawables.push_back(shade);
+        return true;
+    }
+    for (const Rect& side : {Rect{all.min, {all.max.x, hole.min.y}}, Rect{{all.min.x, hole.max.y}, all.max},
+                             Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                             Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}}) {
+        if (HasArea(side)) drawables.emplace_back(shade).clip = side;
+    }
+    rim.color = shade.color;
+    rim.inverted = true;
+    drawables.push_back(rim);
+    return true;
+}
+
+}  // namespace
+
 bool Drawable::Covers(const Rect& area) const {
-    if (!IsOpaque() || world.x.y != 0 || world.y.x != 0) return false;
+    const bool opaque = mesh->opaque && color.a >= 1 && !additive && !inverted && program <= Program::Grey;
+    if (!opaque || stencil != Stencil() || !IsUpright(world)) return false;
     const Rect covered = (world * mesh->bounds).Intersection(clip);
     constexpr float Rounding = 0.1f;
     return covered.Contains(area.min + Rounding) && covered.Contains(area.max - Rounding);
@@ -94,12 +123,13 @@ void CollectDrawables(const Rect& view, const Node* subject, std::vector<Drawabl
         if (subject && !graphic.GetNode().IsWithin(*subject)) continue;
 
         Drawable drawable = DrawableOf(graphic, state.clip.Intersection(view));
-        const Vec2 visible = (drawable.world * drawable.mesh->bounds).Intersection(drawable.clip).Size();
-        if (drawable.mesh->quads.empty() || !(visible.x > 0 && visible.y > 0)) continue;
+        if (drawable.mesh->quads.empty()) continue;
+        if (!HasArea((drawable.world * drawable.mesh->bounds).Intersection(drawable.clip))) continue;
         drawable.color = color;
         drawable.additive = graphic.IsAdditive();
-        // A mask's own image keeps its smooth edge.
         const auto* mask = static_cast<const ShapeMask*>(state.mask);
+        if (!graphic.GetMaterial() && AddSpotlight(drawable, mask, drawables)) continue;
+        // A mask's own image keeps its smooth edge.
         drawable.stencil = stencil.Enter(mask && mask->Shape() == &graphic ? mask->Outer() : mask);
         if (graphic.GetMaterial()) graphic.GetMaterial()->Apply(drawable);
         if (drawable.color.a < Invisible) continue;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
 #include "platform/graphics/GraphicsDevice.h"
 
 namespace engine {
@@ -20,6 +19,8 @@ struct Drawable {
     Rect clip;
     Color color;
     bool additive = false;
+    /// Paints where a white picture is see-through.
+    bool inverted = false;
 
     platform::Program program = platform::Program::Plain;
     platform::Stencil stencil;
@@ -27,10 +28,9 @@ struct Drawable {
     float amount = 0;
     /// Of the circle, as parts of half the rectangle.
     Vec2 radii{1, 1};
-    Sprite alphaSprite;
+    std::shared_ptr<const Picture> alphaPicture;
 
-    /// Whether nothing behind shows through its bounds.
-    bool IsOpaque() const;
+    /// Whether nothing behind it shows anywhere in that part of the world.
     bool Covers(const Rect& area) const;
 };
 

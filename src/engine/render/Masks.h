@@ -43,8 +43,8 @@ private:
     bool _showImage = true;
 };
 
-/// Cuts a hole into its node and all below, for drawing and for presses. Field: `hole`, an image that gives the shape
-/// and is not drawn itself.
+/// Cuts a hole into its node and all below, for drawing and for presses. Field: `hole`, a white image that gives the
+/// shape and is not drawn itself.
 class CutOut final : public ShapeMask {
 public:
     void Describe(Fields& fields) override;

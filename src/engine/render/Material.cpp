@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteData.h"
 
 namespace engine {
 
@@ -16,8 +17,30 @@ const std::string ShaderNames[] = {"Custom/GrayScaleShader", "Custom/Subtracting
 
 /// Any other property starts at 0.
 constexpr std::pair<std::string_view, float> Defaults[] = {
-    {"_EffectAmount", 1}, {"_ColorMask", 15}, {"_RadiusX", 1},         {"_RadiusY", 1},
-    {"_ScaleX", 1},       {"_ScaleY", 1},     {"_AntialiasThreshold", 0.96f}};
+    {"_EffectAmount", 1},          {"_ColorMask", 15}, {"_RadiusX", 1}, {"_RadiusY", 1}, {"_ScaleX", 1}, {"_ScaleY", 1},
+    {"_AntialiasThreshold", 0.96f}};
+
+/// A sprite with the empty margins that baking trimmed off, so that it can be looked up anywhere in its rectangle.
+class Untrimmed final : public Picture {
+public:
+    explicit Untrimmed(const SpriteData& sprite) : _sprite(sprite) {
+        const Vec2 density = Vec2(sprite.width, sprite.height) / sprite.content.Size();
+        _left = int(std::round(sprite.content.min.x * density.x));
+        _top = int(std::round((sprite.size.y - sprite.content.max.y) * density.y));
+        width = std::max(_left + sprite.width, int(std::round(sprite.size.x * density.x)));
+        height = std::max(_top + sprite.height, int(std::round(sprite.size.y * density.y)));
+    }
+
+    Bitmap Pixels(int) const override {
+        Bitmap whole(width, height);
+        whole.Paste(_sprite.Pixels(0), _left, _top);
+        return whole;
+    }
+
+private:
+    const SpriteData& _sprite;
+    int _left, _top;
+};
 
 }  // namespace
 
@@ -44,7 +67,7 @@ float Material::GetFloat(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, Sprite sprite) {
-    if (property == "_AlphaTex") _alphaSprite = sprite;
+    if (property == "_AlphaTex") _alphaPicture = sprite ? std::make_shared<Untrimmed>(sprite.Data()) : nullptr;
 }
 
 void Material::Apply(Drawable& drawable) const {
@@ -58,10 +81,10 @@ void Material::Apply(Drawable& drawable) const {
             drawable.amount = Clamp01(GetFloat("_EffectAmount"));
             break;
         case Shader::SubtractingTransparency:
-            if (!_alphaSprite) break;
+            if (!_alphaPicture) break;
             drawable.program = Program::Subtract;
             drawable.amount = GetFloat("_Mixing");
-            drawable.alphaSprite = _alphaSprite;
+            drawable.alphaPicture = _alphaPicture;
             break;
         case Shader::SimpleMask:
             drawable.program = Program::Shape;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Picture;
 struct Drawable;
 
 /// A named way of drawing, with its properties.
@@ -39,7 +40,7 @@ private:
 
     Shader _shader;
     std::map<std::string, float, std::less<>> _floats;
-    Sprite _alphaSprite;
+    std::shared_ptr<const Picture> _alphaPicture;
 };
 
 }  // namespace engine

@@ -80,6 +80,10 @@ void Mesh::Clear() {
     snapshot.reset();
 }
 
+bool Mesh::IsPlainColor() const {
+    return quads.size() == 1 && quads[0].picture == &Sprite().Data();
+}
+
 void Mesh::UpdateBounds() {
     bounds = {Vec2(1e9f), Vec2(-1e9f)};
     for (const Quad& quad : quads) {

@@ -63,6 +63,8 @@ struct Mesh {
     void AddPolygon(const Polygon& polygon, Quad quad);
     void Clear();
     void UpdateBounds();
+    /// One quad without a sprite.
+    bool IsPlainColor() const;
 
     std::vector<Quad> quads;
     /// The positions are in the world, so the node's transform does not apply.

@@ -8,45 +8,45 @@ namespace {
 
 /// Large pictures are let go after this many frames out of sight even if nobody asks: half a minute.
 constexpr unsigned IdleFrames = 1800;
+constexpr int BlockColumns = 2, BlockRows = 4;
+/// Kept empty for whatever the next frame brings.
+constexpr int SpareBlocks = 2;
 
 }  // namespace
 
-struct TextureCache::Page {
-    Page(platform::GraphicsDevice& owner, int length)
-        : device(owner), side(length), texture(owner.CreateTexture(length, length)), skyline(length) {
+struct TextureCache::Block {
+    Block(platform::TextureId texture, int left, int top, int w, int h)
+        : page(texture), x(left), y(top), width(w), height(h), skyline(w) {
         Empty();
     }
-    ~Page() { device.DestroyTexture(texture); }
 
-    void Empty() { stbrp_init_target(&packer, side, side, skyline.data(), side); }
+    void Empty() {
+        stbrp_init_target(&packer, width, height, skyline.data(), width);
+        isEmpty = true;
+    }
 
-    platform::GraphicsDevice& device;
-    int side;
-    platform::TextureId texture;
+    platform::TextureId page;
+    int x, y, width, height;
     std::vector<stbrp_node> skyline;
     stbrp_context packer;
+    bool isEmpty;
+    int shownArea = 0, unshownArea = 0;
 };
 
 TextureCache::TextureCache(platform::GraphicsDevice& device) : _device(device) {}
 
 TextureCache::~TextureCache() {
-    DropOlderThan(0);
+    DropAll();
 }
 
 void TextureCache::BeginFrame(float pixelsPerUnit) {
-    if (_frame == _emptiedInFrame) _pagesNeeded = std::max<size_t>(_pages.size(), 1);
-    ++_frame;
-    if (_frame % IdleFrames == 0) DropOlderThan(IdleFrames);
-
-    const int side = pixelsPerUnit > 0.6f ? 4096 : 2048;
-    if (side > _pageSide) {
+    if (const int side = pixelsPerUnit > 0.555f ? 4096 : 2048; side > _pageSide) {
+        DropAll();
         _pageSide = side;
-        _pages.clear();
-        EmptyPages();
-    } else if (_pages.size() > _pagesNeeded) {
-        _pages.resize(1);
-        EmptyPages();
     }
+    if (!_blocks.empty() && std::ranges::count(_blocks, true, &Block::isEmpty) < SpareBlocks) RecycleABlock();
+    if (_frame % IdleFrames == 0) DropLargeUnseenFor(IdleFrames);
+    ++_frame;
 }
 
 const TextureRegion& TextureCache::Find(const Picture& picture, int level) {
@@ -57,49 +57,73 @@ const TextureRegion& TextureCache::Find(const Picture& picture, int level) {
     return found->second.region;
 }
 
-void TextureCache::DropUnused() {
-    DropOlderThan(1);
-}
-
 TextureCache::Entry TextureCache::Load(const Picture& picture, int level) {
     const Bitmap pixels = picture.Pixels(level);
     // Halving rounds odd sides up, so the picture may end part of the way into its last texel.
     const Vec2 extent = Vec2(picture.width, picture.height) / float(1 << level);
-    const bool isLarge = std::max(pixels.width, pixels.height) > _pageSide / 2 ||
-                         pixels.width * pixels.height > _pageSide * _pageSide / 16;
-    if (!isLarge) {
-        TextureRegion region = PlaceOnPage(pixels.Bordered());
-        region.size = extent / float(_pageSide);
-        return {region};
+    const int blockWidth = _pageSide / BlockColumns, blockHeight = _pageSide / BlockRows;
+    if (pixels.width + 2 <= blockWidth && pixels.height + 2 <= blockHeight &&
+        pixels.width * pixels.height <= blockWidth * blockHeight / 3) {
+        Entry entry = PlaceOnPage(pixels.Bordered());
+        entry.region.size = extent / float(_pageSide);
+        return entry;
     }
     const platform::TextureId texture = _device.CreateTexture(pixels.width, pixels.height);
     _device.Upload(texture, 0, 0, pixels);
-    return {{texture, {}, extent / Vec2(pixels.width, pixels.height)}, true};
+    return {{texture, {}, extent / Vec2(pixels.width, pixels.height)}};
 }
 
-TextureRegion TextureCache::PlaceOnPage(const Bitmap& bordered) {
-    stbrp_rect place{.w = bordered.width, .h = bordered.height};
-    if (_pages.empty() || !stbrp_pack_rects(&_pages.back()->packer, &place, 1)) {
-        _pages.push_back(std::make_unique<Page>(_device, _pageSide));
-        stbrp_pack_rects(&_pages.back()->packer, &place, 1);
+TextureCache::Entry TextureCache::PlaceOnPage(const Bitmap& bordered) {
+    // An empty block is begun only when none of the others has room.
+    std::ranges::stable_sort(_blocks, {}, &Block::isEmpty);
+    for (size_t i = 0;; ++i) {
+        if (i == _blocks.size()) AddPage();
+        Block& block = *_blocks[i];
+        stbrp_rect place{.w = bordered.width, .h = bordered.height};
+        if (!stbrp_pack_rects(&block.packer, &place, 1)) continue;
+        block.isEmpty = false;
+        const int x = block.x + place.x, y = block.y + place.y;
+        _device.Upload(block.page, x, y, bordered);
+        return {{block.page, Vec2(x + 1, y + 1) / float(_pageSide)}, &block, place.w * place.h};
     }
-    _device.Upload(_pages.back()->texture, place.x, place.y, bordered);
-    return {_pages.back()->texture, Vec2(place.x + 1, place.y + 1) / float(_pageSide)};
 }
 
-void TextureCache::DropOlderThan(unsigned frames) {
+void TextureCache::AddPage() {
+    const platform::TextureId page = _pages.emplace_back(_device.CreateTexture(_pageSide, _pageSide));
+    const int width = _pageSide / BlockColumns, height = _pageSide / BlockRows;
+    for (int y = 0; y < _pageSide; y += height) {
+        for (int x = 0; x < _pageSide; x += width)
+            _blocks.push_back(std::make_unique<Block>(page, x, y, width, height));
+    }
+}
+
+void TextureCache::RecycleABlock() {
+    for (const auto& block : _blocks) block->shownArea = block->unshownArea = 0;
+    for (const auto& [key, entry] : _entries) {
+        if (entry.block) (entry.lastFrame == _frame ? entry.block->shownArea : entry.block->unshownArea) += entry.area;
+    }
+    // What is still shown has to be loaded again, so a block must be mostly leftovers to be worth it.
+    const auto gain = [](const auto& block) { return block->unshownArea - block->shownArea; };
+    const auto& best = *std::ranges::max_element(_blocks, {}, gain);
+    if (gain(best) < best->width * best->height / 8) return;
+    std::erase_if(_entries, [&](const auto& keyed) { return keyed.second.block == best.get(); });
+    best->Empty();
+}
+
+void TextureCache::DropLargeUnseenFor(unsigned frames) {
     std::erase_if(_entries, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
-        const bool drop = entry.ownsTexture && _frame - entry.lastFrame >= frames;
+        const bool drop = !entry.block && _frame - entry.lastFrame >= frames;
         if (drop) _device.DestroyTexture(entry.region.texture);
         return drop;
     });
 }
 
-void TextureCache::EmptyPages() {
-    std::erase_if(_entries, [](const auto& keyed) { return !keyed.second.ownsTexture; });
-    for (const auto& page : _pages) page->Empty();
-    _emptiedInFrame = _frame;
+void TextureCache::DropAll() {
+    DropLargeUnseenFor(0);
+    for (const platform::TextureId page : std::exchange(_pages, {})) _device.DestroyTexture(page);
+    _entries.clear();
+    _blocks.clear();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct TextureRegion {
 
 /// Keeps on the device the pictures that are being shown, each at the mipmap level it is shown at. Sprites of all
 /// atlases and glyphs share one page, so that they can be drawn by one call; only large pictures get a texture each.
+/// A page is recycled a block at a time, so that no frame has to load everything again.
 class TextureCache {
 public:
     explicit TextureCache(platform::GraphicsDevice& device);
@@ -28,29 +29,32 @@ public:
     /// Regions are good until the next call. `pixelsPerUnit` decides how large a page is.
     void BeginFrame(float pixelsPerUnit);
     const TextureRegion& Find(const Picture& picture, int level);
-    /// Frees the large pictures that the last frame did not show. Small ones go when their page has filled up.
-    void DropUnused();
+    /// Frees the large pictures that the last frame did not show.
+    void DropUnused() { DropLargeUnseenFor(1); }
 
 private:
-    struct Page;
+    struct Block;
     struct Entry {
         TextureRegion region;
-        bool ownsTexture = false;
+        /// Null for a picture with a texture of its own.
+        Block* block = nullptr;
+        int area = 0;
         unsigned lastFrame = 0;
     };
 
     Entry Load(const Picture& picture, int level);
-    TextureRegion PlaceOnPage(const Bitmap& bordered);
-    void DropOlderThan(unsigned frames);
-    void EmptyPages();
+    Entry PlaceOnPage(const Bitmap& bordered);
+    void AddPage();
+    void RecycleABlock();
+    void DropLargeUnseenFor(unsigned frames);
+    void DropAll();
 
     platform::GraphicsDevice& _device;
     std::unordered_map<uint64_t, Entry> _entries;
-    std::vector<std::unique_ptr<Page>> _pages;
-    /// How many pages a single frame has been seen to need; beyond that, they hold leftovers.
-    size_t _pagesNeeded = 1;
+    std::vector<platform::TextureId> _pages;
+    std::vector<std::unique_ptr<Block>> _blocks;
     int _pageSide = 0;
-    unsigned _frame = 0, _emptiedInFrame = 0;
+    unsigned _frame = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aExtra;
 out vec2 uv;
-flat out vec4 tint;
+out vec4 tint;
 flat out vec3 setting;
 out vec2 point;
 void main() {
@@ -33,7 +33,7 @@ constexpr const char* FragmentHead = R"(#version 300 es
 precision highp float;
 uniform sampler2D first, second;
 in vec2 uv;
-flat in vec4 tint;
+in vec4 tint;
 flat in vec3 setting;
 in vec2 point;
 out vec4 result;
@@ -44,8 +44,8 @@ void main() {
 
 const char* FragmentBody(Program program) {
     switch (program) {
-        case Program::Plain: return "";
-        case Program::Sharpen: return "c = sharpen(c);";
+        case Program::Solid: return "c = vec4(1.0);";
+        case Program::Plain: return "c = sharpen(c);";
         case Program::Grey:
             return "c = sharpen(c) * tint;"
                    "result = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), setting.z), c.a);"
@@ -147,6 +147,22 @@ void DescribeVertices() {
 GlDevice::GlDevice() {
     glGenBuffers(_buffers.size(), _buffers.data());
     glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    WarmUp();
+}
+
+void GlDevice::WarmUp() {
+    // Drivers compile a program when it first draws, which would be felt as the first dialog opens.
+    const TextureId texture = GlDevice::CreateTexture(2, 2);
+    DrawList list{.width = 1, .height = 1, .viewport = {{0, 0}, {1, 1}}, .clear = false};
+    list.vertices = {{{-1, -1}}, {{1, -1}}, {{0, 1}}};
+    for (const Program program : {Program::Solid, Program::Plain, Program::Grey}) {
+        list.indices.insert(list.indices.end(), {0, 1, 2});
+        list.batches.push_back({{.texture = texture, .program = program}, 3});
+    }
+    GlDevice::Draw(list);
+    GlDevice::DestroyTexture(texture);
 }
 
 GlDevice::~GlDevice() {
@@ -180,7 +196,6 @@ void GlDevice::Draw(const DrawList& list) {
     Fill(GL_ARRAY_BUFFER, _buffers[0], list.vertices);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _buffers[1], list.indices);
     DescribeVertices();
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     size_t first = 0;
     for (const DrawList::Batch& batch : list.batches) {
         Apply(batch.state);
@@ -222,7 +237,6 @@ void GlDevice::Apply(const DrawList::State& state) {
     glBindTexture(GL_TEXTURE_2D, state.secondTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    Switch(GL_BLEND, state.blend);
     ApplyStencil(state.stencil);
 }
 

@@ -20,6 +20,7 @@ public:
     engine::Bitmap Capture(const DrawList& list) override;
 
 private:
+    void WarmUp();
     void Apply(const DrawList::State& state);
 
     /// By `Program`; each is compiled when first needed.

@@ -13,13 +13,13 @@ using TextureId = uint32_t;
 
 /// How a pixel is worked out from the texture and a vertex's `extra`. Each is then tinted by the vertex colour.
 enum class Program : uint8_t {
-    /// The texture alone.
-    Plain,
+    /// The colour alone: five times as quick without a graphics card.
+    Solid,
     /// texture * extra[0] + extra[1], which sharpens a glyph's distance field and leaves a sprite (1, 0) alone.
-    Sharpen,
-    /// `Sharpen`, then greyed by extra[2].
+    Plain,
+    /// `Plain`, then greyed by extra[2].
     Grey,
-    /// `Sharpen`; see-through pixels are dropped, so that they leave the stencil alone.
+    /// `Plain`; see-through pixels are dropped, so that they leave the stencil alone.
     Shape,
     /// Dropped where (extra[0], extra[1]) is outside the unit circle, and faded from radius extra[2] on.
     Circle,
@@ -52,7 +52,6 @@ struct DrawList {
     struct State {
         TextureId texture = 0, secondTexture = 0;
         Program program = Program::Plain;
-        bool blend = true;
         Stencil stencil;
         bool operator==(const State&) const = default;
     };
