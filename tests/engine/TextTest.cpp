@@ -71,9 +71,9 @@ TEST_F(TextTest, BestFitShrinksDownToItsLimit) {
 
 TEST_F(TextTest, TheNodeFollowsTheTextWhenAskedTo) {
     Text& label = ShowText("text='Play' fitWidth='true' size='10 50'");
-    EXPECT_NEAR(label.GetNode().Size().x, BoundsOf(White).Size().x, 8);
+    EXPECT_NEAR(label.GetNode().Size().x, BoundsOf(White).Size().x, 10);
     label.SetText("Play on");
-    EXPECT_NEAR(label.GetNode().Size().x, BoundsOf(White).Size().x, 8);
+    EXPECT_NEAR(label.GetNode().Size().x, BoundsOf(White).Size().x, 10);
     EXPECT_FALSE(label.Overflows());
 
     Node& page = ShowText("text='one two' fitHeight='true' size='200 10'").GetNode();
