@@ -14,8 +14,10 @@ VirtualDisplay::VirtualDisplay()
 }
 
 std::vector<std::string> VirtualDisplay::On(std::vector<std::string> commandLine) const {
-    commandLine.insert(commandLine.begin(), {"env", fmt::format("DISPLAY=:{}", engine::Trim(_server.Output())),
-                                             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "LC_ALL=C"});
+    // The D-Bus and graphics libraries keep memory to the end. Our own leaks show in the tests without a window.
+    commandLine.insert(commandLine.begin(),
+                       {"env", fmt::format("DISPLAY=:{}", engine::Trim(_server.Output())), "SDL_VIDEODRIVER=x11",
+                        "SDL_AUDIODRIVER=none", "LC_ALL=C", "LSAN_OPTIONS=detect_leaks=0"});
     return commandLine;
 }
 

@@ -10,12 +10,12 @@ TEST(DriverTest, AnswersEveryLineAndCarriesOnAfterABadOne) {
     const support::TemporaryFolder folder;
     const std::string shot = folder / "shot.png";
     const std::pair<std::string, bool> script[] = {
-        {"wait 2", true},    {"wait", false},       {"wait nan", false},
-        {"wait -1", false},  {"tap 1 2 3", false},  {"dance", false},
-        {"key f1", false},   {"key escape", true},  {"tap-control \xff", false},
-        {"tap 5 900", true}, {"away 3600", true},   {"shot " + shot + " 0.1", true},
-        {"controls", true},  {"texts", true},       {"shot /no/such/folder/a.png 0.1", false},
-        {"events", true},    {"stats", true},       {"state", true}};
+        {"wait 2", true},    {"wait", false},      {"wait nan", false},
+        {"wait -1", false},  {"tap 1 2 3", false}, {"dance", false},
+        {"key f1", false},   {"key escape", true}, {"tap-control \xff", false},
+        {"tap 5 900", true}, {"away 3600", true},  {"shot " + shot + " 0.1", true},
+        {"controls", true},  {"texts", true},      {"shot /no/such/folder/a.png 0.1", false},
+        {"events", true},    {"stats", true},      {"state", true}};
     std::string input;
     for (const auto& [line, isGood] : script) input += line + "\n";
 

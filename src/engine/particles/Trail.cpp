@@ -53,9 +53,8 @@ void Trail::BuildMesh(Mesh& mesh) {
         const Vec2 along = _points[std::min(i + 1, _points.size() - 1)].position - _points[i > 0 ? i - 1 : 0].position;
         const float life = InverseLerp(0, _time, static_cast<float>(Time::Now() - _points[i].birth));
         const float reach = side * _width / 2 * OverLife(_widthOverLife, life, 1.f);
-        return Vertex{_points[i].position + Normalized({-along.y, along.x}) * reach,
-                      {1 - life, (1 - side) / 2},
-                      _tint.At(life)};
+        return Vertex{
+            _points[i].position + Normalized({-along.y, along.x}) * reach, {1 - life, (1 - side) / 2}, _tint.At(life)};
     };
     for (std::size_t i = 1; i < _points.size(); ++i) {
         mesh.quads.push_back({{edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)}, &sprite});
