@@ -7,7 +7,7 @@
 namespace engine::atlas {
 
 /// Raise it whenever the layout or the way of baking changes: everything is then baked anew.
-constexpr uint32_t Version = 1;
+constexpr uint32_t Version = 2;
 /// In pixels.
 constexpr uint32_t LargestSide = 8192;
 

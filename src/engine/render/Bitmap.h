@@ -29,7 +29,7 @@ struct Bitmap {
     /// Close to a Gaussian blur whose deviation is `radius` pixels.
     void Blur(int radius);
 
-    /// Slow to pack and quick to unpack.
+    /// Slow to pack and quick to unpack. A channel may come back off by one.
     std::string Compress() const;
     static std::optional<Bitmap> Decompress(std::string_view data, int width, int height);
 };
