@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
+#include "platform/graphics/Offscreen.h"
 
 namespace engine {
 namespace {
@@ -185,6 +186,11 @@ TEST_F(RenderTest, TheScreenIsLetterboxedInAWindowOfOtherProportions) {
     EXPECT_EQ(Renderer::Letterbox({300, 100}), (Rect{{100, 0}, {200, 100}}));
     EXPECT_EQ(Renderer::WindowToWorld({100, 0}, {300, 100}), Vec2(-100, 100));
     EXPECT_EQ(Renderer::WindowToWorld({75, 175}, {100, 300}), Vec2(50, -50));
+
+    const auto device = platform::MakeOffscreenDevice();
+    ASSERT_TRUE(device);
+    const Bitmap window = device->Capture({3, 1, Renderer::Letterbox({3, 1}), Color::Hex(White)});
+    EXPECT_THAT(window.pixels, testing::ElementsAre(0xff000000, 0xffffffff, 0xff000000));
 }
 
 TEST_F(RenderTest, SpritesTextsAndClippedCellsAreOneDrawCall) {

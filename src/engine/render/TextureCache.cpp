@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-/// Large pictures are let go after this many frames out of sight even if nobody asks: half a minute.
-constexpr unsigned IdleFrames = 1800;
 constexpr int BlockColumns = 2, BlockRows = 4;
 /// Kept empty for whatever the next frame brings.
 constexpr int SpareBlocks = 2;
@@ -45,7 +43,6 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
         _pageSide = side;
     }
     if (!_blocks.empty() && std::ranges::count(_blocks, true, &Block::isEmpty) < SpareBlocks) RecycleABlock();
-    if (_frame % IdleFrames == 0) DropLargeUnseenFor(IdleFrames);
     ++_frame;
 }
 

@@ -73,9 +73,9 @@ void NoteDistances(const Segment& segment, int width, int height, float* squared
         const float dy = y + 0.5f - segment.from.y;
         for (int x = int(low.x); x <= int(high.x); ++x) {
             const float dx = x + 0.5f - segment.from.x;
-            const float t = std::fmin(std::fmax(dx * projector.x + dy * projector.y, 0.f), 1.f);
+            const float t = std::min(std::max(dx * projector.x + dy * projector.y, 0.f), 1.f);
             const float ex = dx - t * along.x, ey = dy - t * along.y;
-            squared[y * width + x] = std::fmin(squared[y * width + x], ex * ex + ey * ey);
+            squared[y * width + x] = std::min(squared[y * width + x], ex * ex + ey * ey);
         }
     }
 }
