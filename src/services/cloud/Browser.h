@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace services {
+
+class Browser {
+public:
+    static void OpenWebsite(const std::string& url);
+};
+
+}  // namespace services
