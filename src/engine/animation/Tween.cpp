@@ -120,6 +120,13 @@ void Tween::Cancel(bool runCompletion) const {
     if (_state) _state->Finish(runCompletion);
 }
 
+void Tween::Complete() const {
+    if (!IsRunning()) return;
+    TweenState& tween = *_state;  // A callback may reassign this handle.
+    tween.delay = tween.time = tween.elapsed = 0;
+    tween.Advance();
+}
+
 bool Tween::IsRunning() const {
     return _state && _state->IsRunning();
 }

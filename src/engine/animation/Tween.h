@@ -41,6 +41,8 @@ public:
 
     /// Stops where it is. Harmless on a finished or empty handle.
     void Cancel(bool runCompletion = false) const;
+    /// Jumps to the end value and completes now, skipping any delay.
+    void Complete() const;
     /// True from creation, through the delay, until it completes or is cancelled.
     bool IsRunning() const;
     /// Delay plus time; 0 once finished.
@@ -57,6 +59,11 @@ public:
         Cancel();
         Tween::operator=(tween);
         return *this;
+    }
+    /// Smooth or at once: when not `smoothly`, the end value is set and the completion runs inside this call.
+    void Play(const Tween& tween, bool smoothly) {
+        *this = tween;
+        if (!smoothly) tween.Complete();
     }
 };
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Blueprint;
+
 /// A place in the scene tree: a transform, a rectangle and components. Keep a `Ref<Node>`, never a pointer.
 class Node final : public Object {
 public:
@@ -183,6 +185,8 @@ private:
     void InvalidateWorld();
 
     std::string _name, _tag, _layer;
+    /// What it was built from, for cloning.
+    std::shared_ptr<const Blueprint> _blueprint;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Blueprint.h"
+#include "engine/scene/CopyLooks.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -63,7 +64,11 @@ void ReadRectangle(Fields& fields, const Blueprint& blueprint, Node& node) {
 /// Makes all nodes and components first, so that references can lead anywhere, then fills in the fields.
 class TemplateBuilder {
 public:
-    static Node& Build(const Blueprint& blueprint, Node* parent) {
+    using Source = std::shared_ptr<const Blueprint>;
+
+    static const Source& SourceOf(const Node& node) { return node._blueprint; }
+
+    static Node& Build(const Source& blueprint, Node* parent, const Node* original = nullptr) {
         TemplateBuilder builder;
         Node& root = builder.MakeNode(blueprint, parent);
         for (const auto& [component, element] : builder._components) {
@@ -73,13 +78,16 @@ public:
             component->SetEnabled(enabled);
             Guarded(element->tag, [&] { component->Describe(fields); });
         }
+        if (original) CopyLooks(*original, root);
         root.Awaken();
         return root;
     }
 
 private:
-    Node& MakeNode(const Blueprint& blueprint, Node* parent) {
+    Node& MakeNode(const Source& source, Node* parent) {
+        const Blueprint& blueprint = *source;
         Node& node = Node::Create({}, parent);
+        node._blueprint = source;
         ReadNode(blueprint, node);
         for (const Element& element : blueprint.components) {
             if (const auto maker = Makers().find(element.tag); maker != Makers().end()) {
@@ -88,7 +96,7 @@ private:
                 element.origin.Report("unknown component <" + element.tag + ">");
             }
         }
-        for (const Blueprint& child : blueprint.children) MakeNode(child, &node);
+        for (const Blueprint& child : blueprint.children) MakeNode({source, &child}, &node);
         return node;
     }
 
@@ -133,7 +141,13 @@ bool Prefab::Preload() const {
 
 Node* Prefab::Instantiate(Node* parent) const {
     const std::shared_ptr<const Blueprint> blueprint = Blueprint::Load(_path);
-    return blueprint ? &TemplateBuilder::Build(*blueprint, parent) : nullptr;
+    return blueprint ? &TemplateBuilder::Build(blueprint, parent) : nullptr;
+}
+
+Node* Clone(const Node& original) {
+    const auto& blueprint = TemplateBuilder::SourceOf(original);
+    if (!blueprint) Logger::Error(original.Path() + " cannot be cloned: it did not come from a template");
+    return blueprint ? &TemplateBuilder::Build(blueprint, original.Parent(), &original) : nullptr;
 }
 
 void Prefab::Discard(Node& copy) const {

@@ -42,6 +42,10 @@ private:
     std::string _path;
 };
 
+/// A copy of a node that came from a template, beside it. It has the original's placement, sorting, colours, sprites
+/// and texts as they are now, and otherwise the template's values. References must stay within the copied node.
+Node* Clone(const Node& original);
+
 bool ParseValue(std::string_view text, Prefab& value);
 
 }  // namespace engine
