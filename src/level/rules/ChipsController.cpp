@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "frame/CommonFunctions.h"
 #include "frame/Log.h"
 #include "level/rules/LevelFiles.h"
 
@@ -18,7 +19,7 @@ bool ChipsController::LoadLevel(const std::string& path, DealSettings settings) 
     _pathsToAdditionalLevels.assign(paths.begin(), paths.end());
     const std::string first = paths.empty() ? path : GetPathToNextAdditionalLevel();
     if (!LoadFile(first, IsLevelHaveAdditionalLevels(), settings)) return false;
-    Log::Message("Load level [{}]", (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1));
+    frame::CalculateWorkingTime(start, "Load level");
     return true;
 }
 

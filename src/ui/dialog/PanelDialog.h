@@ -18,7 +18,6 @@ public:
 
 protected:
     void OnShownComplete() override;
-    bool GameObjectClickHandler(Node* selectedObj) override;
 
     virtual void OnPanelOpened() {}
     /// The panel is about to collapse; the dialog still counts as open.

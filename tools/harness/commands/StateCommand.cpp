@@ -1,6 +1,11 @@
-#include "engine/scene/Scene.h"
+#include "engine/core/Enum.h"
+#include "frame/MainController.h"
+#include "frame/MainScene.h"
 #include "harness/Command.h"
+#include "level/GameBoard.h"
 #include "platform/Platform.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogsController.h"
 
 namespace harness {
 
@@ -12,7 +17,7 @@ Json SavedProfile() {
 }
 
 const Command::Registration state("state", [](Command& command) {
-    command.answer.update({{"board", engine::Scene::CurrentName() == "Main" ? "main" : "loader"},
+    command.answer.update({{"board", "loader"},
                            {"boardState", nullptr},
                            {"screen", nullptr},
                            {"dialogs", Json::array()},
@@ -21,6 +26,14 @@ const Command::Registration state("state", [](Command& command) {
                            {"chips", Json::array()},
                            {"deck", Json::array()},
                            {"profile", SavedProfile()}});
+    if (!frame::MainController::Instance || !frame::Root().HasMainScene()) return;
+    const frame::MainScene& scene = frame::Root().MainScene();
+    command.answer["board"] = scene.IsInitialized() && scene.GameBoard->IsEnable ? "level" : "main";
+
+    const ui::DialogsController& dialogs = frame::Root().DialogsController();
+    for (const auto& dialog : dialogs.Dialogs())
+        command.answer["dialogs"].push_back(engine::EnumName(dialog->GetTypeDialog()));
+    command.answer["queued"] = dialogs.GetCountDialogs() - dialogs.GetCountActiveDialogs();
 });
 
 }  // namespace
