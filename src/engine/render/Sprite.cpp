@@ -48,8 +48,8 @@ private:
         bool sound = read(header) && header.version == atlas::Version;
         for (uint32_t i = 0; sound && i < header.spriteCount; ++i) {
             atlas::Record record;
-            sound = read(record) && record.width > 0 && record.height > 0 && record.pixelWidth - 1 < atlas::LargestSide &&
-                    record.pixelHeight - 1 < atlas::LargestSide;
+            sound = read(record) && record.width > 0 && record.height > 0 &&
+                    record.pixelWidth - 1 < atlas::LargestSide && record.pixelHeight - 1 < atlas::LargestSide;
             if (!sound) break;
             const SpriteData& sprite = _sprites.emplace_back(record, *path);
             _byName[sprite.name] = &sprite;
@@ -79,8 +79,13 @@ SpriteData::SpriteData(const atlas::Record& record, std::filesystem::path atlasF
     lastLevel = DeepestLevel;
 }
 
+SpriteData::SpriteData(Bitmap pixels) : size(pixels.width, pixels.height), content{{}, size}, _made(std::move(pixels)) {
+    width = _made.width;
+    height = _made.height;
+}
+
 Bitmap SpriteData::Pixels(int level) const {
-    if (_file.empty()) return {1, 1, 0xffffffff};
+    if (_file.empty()) return _made;
     int stored = level > 0 && _stored[1].size > 0 ? 1 : 0;
     std::string data(_stored[stored].size, 0);
     std::ifstream(_file, std::ios::binary).seekg(_stored[stored].offset).read(data.data(), std::ssize(data));
@@ -97,6 +102,13 @@ Sprite Sprite::Load(std::string_view name) {
     Sprite sprite;
     sprite._data = Catalogue::Get().Find(name);
     if (!sprite) Resources::Missing.emplace(name);
+    return sprite;
+}
+
+Sprite Sprite::FromPixels(Bitmap pixels) {
+    static std::deque<SpriteData> made;
+    Sprite sprite;
+    sprite._data = &made.emplace_back(std::move(pixels));
     return sprite;
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+struct Bitmap;
 struct SpriteData;
 
 /// A picture by its name, such as "Icons/coin". Cheap to copy; its pixels load when it is first drawn.
@@ -16,6 +17,8 @@ public:
 
     /// Empty, and noted as missing, when there is no such picture.
     static Sprite Load(std::string_view name);
+    /// Its memory is kept for as long as the program runs.
+    static Sprite FromPixels(Bitmap pixels);
     static bool Exists(std::string_view name);
 
     explicit operator bool() const { return _data != nullptr; }

@@ -12,6 +12,7 @@ namespace engine {
 struct SpriteData final : Picture {
     /// A square of plain white.
     SpriteData() { opaque = true; }
+    explicit SpriteData(Bitmap pixels);
     SpriteData(const atlas::Record& record, std::filesystem::path atlasFile);
 
     Bitmap Pixels(int level) const override;
@@ -23,6 +24,8 @@ struct SpriteData final : Picture {
     Rect content{{0, 0}, {1, 1}};
 
 private:
+    /// Without a file, these are its pixels.
+    Bitmap _made{1, 1, 0xffffffff};
     std::filesystem::path _file;
     atlas::Span _stored[2];
 };
