@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     app.add_option("output", options.output, "The PNG to write")->required();
     app.add_option("--clip", options.clip, "The clip to draw a strip of");
     app.add_option("--frames", options.frames, "The frames in the strip")->check(CLI::Range(1, 120));
-    app.add_option("--wait", options.wait, "Seconds to run first, for particles")->check(CLI::Range(0, 600));
+    app.add_option("--wait", options.wait, "Seconds to run first, for particles")->check(CLI::Range(0.0, 600.0));
     app.add_option("--zoom", options.zoom, "Pixels per unit")->check(CLI::Range(0.05, 4.0));
     const auto readColor = [&](const CLI::results_t& words) {
         return ParseValue(words[0].starts_with('#') ? words[0] : '#' + words[0], options.background);
