@@ -41,7 +41,7 @@ void RunMainLoop(platform::Window& window, platform::Platform& platform) {
         const float seconds = pacer.WaitForNextFrame(Engine::TargetFrameRate);
         if (!window.PumpEvents()) break;
         platform.Update(seconds);
-        if (Engine::HasFocus() || Engine::RunInBackground) engine.Frame(seconds, draw);
+        if (Engine::WindowHasFocus() || Engine::RunInBackground) engine.Frame(seconds, draw);
     }
 }
 

@@ -11,8 +11,21 @@
 namespace engine {
 
 namespace {
+
 bool focused = true;
+bool covered = false;
+
+void ChangeFocus(bool& cause, bool value) {
+    const bool hadFocus = Engine::HasFocus();
+    cause = value;
+    const bool hasFocus = Engine::HasFocus();
+    if (hasFocus == hadFocus) return;
+    for (Component* component : Scene::Top().ComponentsInChildren(false)) {
+        if (component->IsRunning()) Guarded("a focus change", [&] { component->OnApplicationFocus(hasFocus); });
+    }
 }
+
+}  // namespace
 
 Engine::Engine(Vec2 screenSize, std::uint64_t seed) {
     Screen::_size = screenSize;
@@ -22,11 +35,13 @@ Engine::Engine(Vec2 screenSize, std::uint64_t seed) {
     Time::_now = 0;
     Time::_frameCount = 0;
     focused = true;
+    covered = false;
     Input::Reset();
     Scene::Open(screenSize);
 }
 
 Engine::~Engine() {
+    SetFocus(false);  // As on a phone, the game is left before it ends.
     Scene::Close();
     TweenState::DropAll();
 }
@@ -48,13 +63,18 @@ void Engine::Frame(float seconds, const Callback& draw) {
 }
 
 void Engine::SetFocus(bool hasFocus) {
-    if (std::exchange(focused, hasFocus) == hasFocus) return;
-    for (Component* component : Scene::Top().ComponentsInChildren(false)) {
-        if (component->IsRunning()) Guarded("a focus change", [&] { component->OnApplicationFocus(hasFocus); });
-    }
+    ChangeFocus(focused, hasFocus);
+}
+
+void Engine::SetCovered(bool isCovered) {
+    ChangeFocus(covered, isCovered);
 }
 
 bool Engine::HasFocus() {
+    return focused && !covered;
+}
+
+bool Engine::WindowHasFocus() {
     return focused;
 }
 

@@ -20,7 +20,10 @@ public:
 
     /// Tells every active component at once, if it is a change.
     static void SetFocus(bool hasFocus);
+    /// While something of the system's covers the game, it has no focus even if its window does.
+    static void SetCovered(bool isCovered);
     static bool HasFocus();
+    static bool WindowHasFocus();
 
     /// Whether the main loop goes on while the window has no focus.
     static inline bool RunInBackground = true;

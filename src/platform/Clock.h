@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -24,6 +25,8 @@ public:
 };
 
 Timestamp SystemLocalTime();
+/// Such as "2025-03-03 12:00:00".
+std::string FormatTime(Timestamp time);
 
 /// Stands still until it is advanced.
 class VirtualClock final : public Clock {

@@ -11,6 +11,14 @@
 
 namespace platform {
 
+class Ads;
+class Analytics;
+class Attribution;
+class Http;
+class Notifications;
+class RemoteConfig;
+class Store;
+
 /// Everything the game needs from the machine it runs on. The newest one alive is the current one.
 ///
 /// It starts out self-contained: virtual clocks, no sound, no links opened. That is how tests and tools use it; the
@@ -33,6 +41,15 @@ public:
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<AudioOutput> audio;
+
+    // The outside services; their headers are in services/ and their stand-ins in local/.
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Ads> ads;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Attribution> attribution;
+    std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<RemoteConfig> remoteConfig;
 
 private:
     Platform* _previous;

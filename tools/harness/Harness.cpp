@@ -39,6 +39,8 @@ void Harness::Launch(const Options& options) {
     Quit();
     _options = options;
     _run = std::make_unique<Run>(options);
+    SetAds(options.ads);
+    SetStore(options.store);
     Step();
 }
 
@@ -75,6 +77,16 @@ void Harness::Away(float seconds) {
     _run->platform.clock->Advance(seconds);
     engine::Engine::SetFocus(true);
     Step();
+}
+
+void Harness::SetAds(platform::AdSupply supply) {
+    _options.ads = supply;
+    dynamic_cast<platform::LocalAds&>(*_run->platform.ads).SetSupply(supply);
+}
+
+void Harness::SetStore(platform::StoreCondition condition) {
+    _options.store = condition;
+    dynamic_cast<platform::LocalStore&>(*_run->platform.store).condition = condition;
 }
 
 void Harness::Down(Vec2 point) {

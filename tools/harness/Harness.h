@@ -9,6 +9,8 @@
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/LocalStore.h"
 
 namespace harness {
 
@@ -19,6 +21,8 @@ struct Options {
     Vec2 screen{1080, 1920};
     std::uint64_t seed = 1;
     platform::Timestamp startTime = platform::SystemLocalTime();
+    platform::AdSupply ads = platform::AdSupply::Ready;
+    platform::StoreCondition store;
 };
 
 /// Runs the real game without a display, on a virtual clock. Positions are in the world.
@@ -44,6 +48,10 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, float timeout = 30);
     /// The focus is lost, the clocks advance, the focus comes back.
     void Away(float seconds);
+
+    /// How the local ads and store behave from now on, restarts included.
+    void SetAds(platform::AdSupply supply);
+    void SetStore(platform::StoreCondition condition);
 
     void Down(Vec2 point);
     void Move(Vec2 point);

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Prefab.h"
+#include "platform/Activity.h"
 #include "platform/Platform.h"
 #include "platform/local/AdvertSheet.h"
 
@@ -71,8 +72,9 @@ public:
     ~LocalBanner() override { Hide(); }
 
     void Load() override {
-        DelayedCall(this, LoadTime, [this] { _ads.Supply() == AdSupply::None ? OnFailedToLoad() : OnLoaded(); })
-            .Unscaled();
+        DelayedCall(this, LoadTime, [this] {
+            _ads.Supply() == AdSupply::None ? OnFailedToLoad() : OnLoaded();
+        }).Unscaled();
     }
 
     void Show() override {

@@ -10,13 +10,13 @@
 namespace platform {
 
 /// HTTP and HTTPS requests that never hold up a frame. Certificates are verified and redirects are not followed.
-class Http {
+class Http : public engine::Object {
 public:
     using Handler = engine::Action<const std::string&>;
 
     Http();
     Http(const Http&) = delete;
-    ~Http();
+    ~Http() override;
 
     /// POSTs a form-encoded body, or GETs without one. Exactly one handler runs, in a later `Update`: `onCompleted`
     /// with the body of a successful answer, or `onFailed` with a message.

@@ -11,6 +11,8 @@
 
 namespace services {
 
+using frame::Root;
+
 bool RetryTimer::Tick() {
     return _timeLeft > 0 && (_timeLeft -= Time::Delta()) <= 0;
 }
@@ -22,7 +24,8 @@ std::optional<float> ParseAdRevenue(std::string_view data) {
 }
 
 void TryParseAdRealRewardedData(std::string_view adFormat, std::string_view data, bool needCustomEvent) {
-    if (const auto revenue = ParseAdRevenue(data)) ROOT(User).AdRealRewardedData(adFormat, *revenue, needCustomEvent);
+    if (const auto revenue = ParseAdRevenue(data))
+        Root().User().AdRealRewardedData(adFormat, *revenue, needCustomEvent);
 }
 
 void LogAds(std::string_view message) {

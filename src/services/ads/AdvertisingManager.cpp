@@ -14,6 +14,7 @@
 namespace services {
 
 using frame::Log;
+using frame::Root;
 
 AdvertisingManager::AdvertisingManager() {
     _adsNetworks.push_back(std::make_unique<EditModeAdsNetwork>());
@@ -53,8 +54,8 @@ void AdvertisingManager::StartAd(IAdsNetwork& network, Show show, Callback onCom
     _onClosedAd = onClosedAd;
     _onComplete = onComplete;
     (network.*show)({this, &AdvertisingManager::TryRewardAfterShownAds});
-    ROOT(User).RefreshCounterInterstitial();
-    if (!placement.empty()) ROOT(AnalyticsManager).CustomEvent("ads_shown", "placement", placement);
+    Root().User().RefreshCounterInterstitial();
+    if (!placement.empty()) Root().AnalyticsManager().CustomEvent("ads_shown", "placement", placement);
 }
 
 void AdvertisingManager::TryRewardAfterShownAds(bool needReward) {

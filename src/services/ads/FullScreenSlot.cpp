@@ -9,6 +9,7 @@
 
 namespace services {
 
+using frame::Root;
 using platform::AdFormat;
 
 /// What a format is called in the log and in reports.
@@ -117,20 +118,17 @@ bool FullScreenSlot::CheckNeedForceSkipAd() {
     if (!_framesWaitedForStart) return false;
     if (++*_framesWaitedForStart < FramesToStart) return true;
     LogAds(fmt::format("force skip ad {}", _words.shortName));
-    ROOT(AnalyticsManager).CustomEvent(fmt::format("force_skip_ad_{}", _words.shortName));
+    Root().AnalyticsManager().CustomEvent(fmt::format("force_skip_ad_{}", _words.shortName));
     _wasClosed = true;
     CheckNeedGiveReward();
     return true;
 }
 
-bool FullScreenSlot::ForceReward() {
-    if (!std::exchange(_wasStarted, false)) return false;
-    if (!_onClosedAd) return true;
-    ROOT(AnalyticsManager).CustomEvent(fmt::format("force_{}_ad_reward", _words.name));
+void FullScreenSlot::ForceReward() {
+    Root().AnalyticsManager().CustomEvent(fmt::format("force_{}_ad_reward", _words.name));
     LogAds(fmt::format("Try force give {} ad reward", _words.name));
     _wasClosed = _wasRewarded = true;
     CheckNeedGiveReward();
-    return true;
 }
 
 void FullScreenSlot::RecordRevenue() {

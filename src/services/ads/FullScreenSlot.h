@@ -15,6 +15,8 @@ public:
     FullScreenSlot(platform::AdFormat format, std::string unitId);
 
     bool IsReady() const { return _ad && _isReady; }
+    /// A show was started and is not answered yet.
+    bool WasStarted() const { return _wasStarted; }
     /// The ad starts in the next step.
     void Show(Action<bool> onClosedAd);
     void OnFocusLost() { _framesWaitedForStart.reset(); }
@@ -25,8 +27,8 @@ public:
     void CheckNeedGiveReward();
     /// Gives up on an ad that never took the focus. True while it watches one.
     bool CheckNeedForceSkipAd();
-    /// Counts an ad as watched that gave the focus back and never reported its close. True when there was one.
-    bool ForceReward();
+    /// Counts an ad as watched that gave the focus back and never reported its close.
+    void ForceReward();
     void RecordRevenue();
 
 private:

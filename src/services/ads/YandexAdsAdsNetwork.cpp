@@ -66,11 +66,11 @@ void YandexAdsAdsNetwork::OnUpdate() {
 }
 
 void YandexAdsAdsNetwork::OnApplicationFocus(bool hasFocus) {
-    m_updatesCntAfterOnFocus.reset();
     if (hasFocus) {
-        // Only an ad that was running when the focus came back can have lost its close.
-        if (_rewarded.WasStarted() || _interstitial.WasStarted()) m_updatesCntAfterOnFocus = 0;
+        m_updatesCntAfterOnFocus = 0;
     } else {
+        // Frames go on behind an ad, so a count left running would reward it half way through.
+        m_updatesCntAfterOnFocus.reset();
         _rewarded.OnFocusLost();
         _interstitial.OnFocusLost();
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frame/MainController.h"
+#include "frame/TextManager.h"
 #include "services/cloud/AuthorizationManager.h"
 #include "services/cloud/HttpClient.h"
 #include "state/User.h"
@@ -10,6 +11,8 @@
 #include "ui/dialog/InfoDialog.h"
 
 namespace services {
+
+using frame::Root;
 
 namespace {
 
@@ -20,12 +23,13 @@ constexpr int CloudCopyFoundText = 107;
 std::optional<std::array<int, 9>> StandingOf(std::string_view save) {
     const auto data = state::ProfileData::Parse(save);
     if (!data) return std::nullopt;
-    return std::array{data->currentFarmId, data->currentLocationId, data->currentLevelId, data->countCoins, data->bombCount,
-                      data->addSlotCount,  data->shuffleCount,      data->boomerangCount, data->undoCount};
+    return std::array{data->currentFarmId, data->currentLocationId, data->currentLevelId,
+                      data->countCoins,    data->bombCount,         data->addSlotCount,
+                      data->shuffleCount,  data->boomerangCount,    data->undoCount};
 }
 
 std::string UserId() {
-    return ROOT(AuthorizationManager).GetUserId();
+    return Root().AuthorizationManager().GetUserId();
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ void CloudSaveController::TrySendSaveToCloud(const std::string& localSave) {
 void CloudSaveController::TryRequestSaveFromServer() {
     const std::string userId = UserId();
     if (userId.empty()) return;
-    Load(userId, {this, [this, localSave = ROOT(User).GetSave(false)](const std::string& serverSave) {
+    Load(userId, {this, [this, localSave = Root().User().GetSave(false)](const std::string& serverSave) {
                       if (CompareSaves(serverSave, localSave) > 0) TryOpenCloudSaveDialog(serverSave);
                   }});
 }
@@ -58,15 +62,16 @@ void CloudSaveController::TryRemoveSave() {
 }
 
 void CloudSaveController::TryOpenCloudSaveDialog(const std::string& saveStr) {
-    ROOT(DialogsController).OpenOrQueue(0, 0, {this, [this, saveStr](float) { OpenCloudSaveDialog(saveStr); }});
+    Root().DialogsController().OpenOrQueue(0, 0, {this, [this, saveStr](float) { OpenCloudSaveDialog(saveStr); }});
 }
 
 void CloudSaveController::OpenCloudSaveDialog(const std::string& saveStr) {
-    auto* dialog = ROOT(DialogsController).Open<ui::InfoDialog>(ui::TypeDialog::Info, 0, TEXT(NoticeHeaderText), TEXT(CloudCopyFoundText));
+    auto* dialog = Root().DialogsController().Open<ui::InfoDialog>(ui::TypeDialog::Info, 0, frame::Tr(NoticeHeaderText),
+                                                                   frame::Tr(CloudCopyFoundText));
     if (!dialog) return;
     dialog->OnHideComplete.Subscribe(this, [saveStr] {
-        ROOT(User).ChangeSave(saveStr);
-        MAIN.RestartGame(true);
+        Root().User().ChangeSave(saveStr);
+        Root().RestartGame(true);
     });
 }
 
@@ -78,7 +83,8 @@ void CloudSaveController::Load(const std::string& userId, Action<const std::stri
     HttpClient::PostRequest("load_mobile.php", {{"uid", userId}}, {this, onAnswer}, EndingTheWait(onFailed));
 }
 
-void CloudSaveController::Save(const std::string& userId, const std::string& saveStr, Callback onComplete, Callback onFailed) {
+void CloudSaveController::Save(const std::string& userId, const std::string& saveStr, Callback onComplete,
+                               Callback onFailed) {
     if (std::exchange(_waitingForResponse, true)) return;
     HttpClient::PostRequest("save_mobile.php", {{"uid", userId}, {"save_data", saveStr}}, EndingTheWait(onComplete),
                             EndingTheWait(onFailed));

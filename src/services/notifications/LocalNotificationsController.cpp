@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "frame/Log.h"
 #include "frame/MainController.h"
+#include "frame/TextManager.h"
 #include "platform/Platform.h"
 #include "platform/services/Notifications.h"
 #include "state/User.h"
@@ -11,6 +12,7 @@
 namespace services {
 
 using frame::Log;
+using frame::Root;
 using platform::Notifications;
 using platform::Timestamp;
 
@@ -44,7 +46,7 @@ void LocalNotificationsController::OnApplicationFocus(bool hasFocus) {
 }
 
 bool LocalNotificationsController::IsEnable() const {
-    return state::GameSettings::Instance().EnableNotifications && ROOT(User).GetCurrentLevelId() > 1;
+    return state::GameSettings::Instance().EnableNotifications && Root().User().GetCurrentLevelId() > 1;
 }
 
 bool LocalNotificationsController::CheckPermission() const {
@@ -66,7 +68,7 @@ void LocalNotificationsController::SetNotifications() {
     Service().CancelAll();
     RemindIn(CallToPlayDelay, 1900, 1906);
 
-    state::User& user = ROOT(User);
+    state::User& user = Root().User();
     const int missingHearts = user.GetMaxCountHearts() - user.GetCountHearts();
     const double nextHeart = user.GetTimeToRegenerateHeart(), unlimited = user.GetUnlimitedHeartsTime();
     const double refill = nextHeart + (missingHearts - 1.0) * user.GetNeedTimeToRegenerateHearts();
@@ -79,10 +81,12 @@ void LocalNotificationsController::SetNotifications() {
 
 void LocalNotificationsController::RemindIn(double seconds, int firstTextId, int lastTextId) {
     const Timestamp time = platform::Platform::Current().clock->LocalNow() + std::llround(seconds * 1000);
-    SendNotifications(GetComfortableTime(time), TEXT(TitleText), TEXT(Random::Shared().Range(firstTextId, lastTextId + 1)));
+    SendNotifications(GetComfortableTime(time), frame::Tr(TitleText),
+                      frame::Tr(Random::Shared().Range(firstTextId, lastTextId + 1)));
 }
 
-void LocalNotificationsController::SendNotifications(Timestamp time, const std::string& title, const std::string& message) {
+void LocalNotificationsController::SendNotifications(Timestamp time, const std::string& title,
+                                                     const std::string& message) {
     if (!IsEnable()) return;
     Service().Schedule({title, message, "small_icon", "large_icon", time}, ChannelId);
     Log::Message("Notifications[Time:{}Title:{} Message:{}]", platform::FormatTime(time), title, message);

@@ -7,8 +7,10 @@
 
 namespace services {
 
+using frame::Root;
+
 void AdvertisingPurchaser::BuyProduct(const std::string& sku) {
-    AdvertisingManager& ads = ROOT(AdvertisingManager);
+    AdvertisingManager& ads = Root().AdvertisingManager();
     if (!ads.IsRewardedAdReady()) return _manager.OnPurchaseFailed(sku);
     ads.ShowRewardedAd({}, "store", {this, [this, sku](bool wasWatched) { OnClosedAd(sku, wasWatched); }});
 }

@@ -6,25 +6,27 @@
 
 namespace services {
 
+using frame::Root;
+
 std::string AdvertisingPurchaserHelper::GetFlagName(std::string_view sku) {
     return std::string("advertising_store_").append(sku);
 }
 
 int AdvertisingPurchaserHelper::GetPriceInAdViews(std::string_view sku) {
-    const auto offer = ROOT(OffersController).GetOfferBySky(sku);
+    const auto offer = Root().OffersController().GetOfferBySky(sku);
     return offer ? offer->DefaultPrice() / 2 : 0;
 }
 
 int AdvertisingPurchaserHelper::GetCurrentCountOfAdViews(std::string_view sku) {
-    return ROOT(User).GetFlagInt(GetFlagName(sku));
+    return Root().User().GetFlagInt(GetFlagName(sku));
 }
 
 void AdvertisingPurchaserHelper::IncrementCountOfAdViews(std::string_view sku) {
-    ROOT(User).AddDeltaToFlag(GetFlagName(sku), 1);
+    Root().User().AddDeltaToFlag(GetFlagName(sku), 1);
 }
 
 void AdvertisingPurchaserHelper::ConsumePurchase(std::string_view sku) {
-    ROOT(User).SetFlag(GetFlagName(sku), 0);
+    Root().User().SetFlag(GetFlagName(sku), 0);
 }
 
 bool AdvertisingPurchaserHelper::IsPurchaseAccepted(std::string_view sku) {

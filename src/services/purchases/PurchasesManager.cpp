@@ -14,6 +14,7 @@
 namespace services {
 
 using frame::Log;
+using frame::Root;
 
 namespace {
 
@@ -59,30 +60,30 @@ void PurchasesManager::BuyProduct(std::string_view sku, Callback onComplete, Cal
     _onFailed = onFailed;
 
     if (PurchaseProductsIsAvailable()) {
-        ROOT(DialogsController).OpenWaitDialog();
+        Root().DialogsController().OpenWaitDialog();
         _purchaser->BuyProduct(std::string(sku));
     } else {
         OnPurchaseFailed(sku);
-        ROOT(DialogsController).OpenInfoDialog(NoticeHeaderText, StoreUnavailableText);
+        Root().DialogsController().OpenInfoDialog(NoticeHeaderText, StoreUnavailableText);
     }
 }
 
 void PurchasesManager::OnInitProduct(std::string_view sku, std::string_view price) {
-    if (const auto offer = ROOT(OffersController).GetOfferBySky(sku)) offer->Init(price);
+    if (const auto offer = Root().OffersController().GetOfferBySky(sku)) offer->Init(price);
 }
 
 void PurchasesManager::OnPurchaseComplete(std::string_view sku, float price, std::string_view isoCode,
                                           std::string_view transitionId, bool needSendAnalytics) {
     Log::Message("[PurchasesManager] OnPurchaseComplete {}", sku);
     AppsflyerProvider::AfPurchase(isoCode, sku, price, 1);
-    ROOT(DialogsController).CloseWaitDialog();
-    if (needSendAnalytics) ROOT(AnalyticsManager).RealPayment(price, sku, isoCode, transitionId);
+    Root().DialogsController().CloseWaitDialog();
+    if (needSendAnalytics) Root().AnalyticsManager().RealPayment(price, sku, isoCode, transitionId);
 
-    state::User& user = ROOT(User);
-    if (const auto offer = ROOT(OffersController).GetOfferBySky(sku)) {
+    state::User& user = Root().User();
+    if (const auto offer = Root().OffersController().GetOfferBySky(sku)) {
         for (const state::ProductData& product : offer->Products()) ConsumeProduct(user, product);
     }
-    if (ROOT(DialogsController).GetCountDialogs() == 0) ROOT(AdvertisingManager).HideAllBanners();
+    if (Root().DialogsController().GetCountDialogs() == 0) Root().AdvertisingManager().HideAllBanners();
     user.SavePurchase(sku);
     user.SetDifficulty(user.GetMinGameDifficulty());
     EndPurchase(_onComplete);
@@ -91,7 +92,7 @@ void PurchasesManager::OnPurchaseComplete(std::string_view sku, float price, std
 
 void PurchasesManager::OnPurchaseFailed(std::string_view sku) {
     Log::Message("[PurchasesManager] OnPurchaseFailed {}", sku);
-    ROOT(DialogsController).CloseWaitDialog();
+    Root().DialogsController().CloseWaitDialog();
     EndPurchase(_onFailed);
 }
 

@@ -1,7 +1,7 @@
 #include "services/purchases/StorePurchaser.h"
 
-#include "engine/core/Strings.h"
 #include "frame/MainController.h"
+#include "frame/TextManager.h"
 #include "platform/Platform.h"
 #include "platform/services/Store.h"
 #include "services/purchases/PurchasesManager.h"
@@ -9,6 +9,7 @@
 
 namespace services {
 
+using frame::Root;
 using platform::Store;
 
 namespace {
@@ -23,20 +24,20 @@ Store& AppStore() {
 }
 
 std::string TitleOf(state::OfferSettings& offer) {
-    if (const auto* pack = offer.As<state::PackOfferSettings>()) return TEXT(pack->NameTextId());
-    if (const auto* event = offer.As<state::EventOfferSettings>()) return TEXT(event->NameTextId());
+    if (const auto* pack = offer.As<state::PackOfferSettings>()) return frame::Tr(pack->NameTextId());
+    if (const auto* event = offer.As<state::EventOfferSettings>()) return frame::Tr(event->NameTextId());
     if (const auto* coins = offer.As<state::CoinsOfferSettings>()) {
-        return ReplaceAll(TEXT(CoinsText), "{0}", std::to_string(coins->Product().Count));
+        return frame::TrFormat(CoinsText, {std::to_string(coins->Product().Count)});
     }
-    if (offer.Sku().ends_with("gold_roulette")) return TEXT(GoldSpinText);
-    return TEXT(offer.Sku().ends_with("battle_pas") ? GoldPassText : UnlimitedHeartsText);
+    if (offer.Sku().ends_with("gold_roulette")) return frame::Tr(GoldSpinText);
+    return frame::Tr(offer.Sku().ends_with("battle_pas") ? GoldPassText : UnlimitedHeartsText);
 }
 
 }  // namespace
 
 StorePurchaser::StorePurchaser(PurchasesManager& manager) : _manager(manager) {
     std::vector<Store::Product> catalogue;
-    for (const auto& offer : ROOT(OffersController).GetOffers()) {
+    for (const auto& offer : Root().OffersController().GetOffers()) {
         catalogue.push_back({offer->Sku(), TitleOf(*offer), offer->PriceInDollars()});
     }
     AppStore().Connect(std::move(catalogue));
@@ -45,7 +46,7 @@ StorePurchaser::StorePurchaser(PurchasesManager& manager) : _manager(manager) {
 void StorePurchaser::OnUpdate() {
     if (_hasPrices || !AppStore().IsReady()) return;
     _hasPrices = true;
-    for (const auto& offer : ROOT(OffersController).GetOffers()) {
+    for (const auto& offer : Root().OffersController().GetOffers()) {
         _manager.OnInitProduct(offer->Sku(), AppStore().PriceLabel(offer->Sku()));
     }
 }
