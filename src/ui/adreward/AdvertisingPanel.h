@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "frame/GameObjectInfo.h"
 #include "frame/Interactable.h"
 #include "level/TypeBooster.h"
 #include "state/rewards/TypeReward.h"
@@ -35,13 +34,11 @@ public:
 
 private:
     bool GameObjectClickHandler(Node* selectedObj) override;
-    void ReadProgress();
+    void ShowSavedProgress(bool smoothly);
     void ShowAdvertising();
     void OnShowAdvertisingComplete(bool giftEarned);
     void PlayRewardAnimation();
     void MoveRewardItemToEndPosition();
-    void MoveRewardItemToBoosterButton();
-    void MoveRewardItemToMainBoard();
 
     Ref<ProgressFilledRounded> _progressFilledRounded;
     Ref<Node> _rewardDummy;
@@ -49,6 +46,7 @@ private:
     state::TypeReward _typeReward = state::TypeReward::None;
     int _countReward = 0;
     Ref<Dialog> _parentDialog;
+    frame::GameObjectInfo _gameObjectInfo;
     Ref<RewardItem> _rewardItem;
     TweenSlot _scaleLtd;
     bool _isShow = true;

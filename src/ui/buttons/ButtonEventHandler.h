@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Tween.h"
 #include "engine/controls/Input.h"
 #include "frame/Vocabulary.h"
 
@@ -38,6 +39,7 @@ private:
     std::string _pathToSound = "button_click";
     bool _wasInitialize = false;
     Vec2 _initScaleButton{};
+    TweenSlot _scaleLtd;
 };
 
 }  // namespace ui

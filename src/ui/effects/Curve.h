@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ private:
     };
 
     std::string _name;
-    std::vector<Key> _keys;
+    std::shared_ptr<const std::vector<Key>> _keys;
 };
 
 bool ParseValue(std::string_view name, Curve& curve);

@@ -42,7 +42,7 @@ public:
     TextSimpleMask() : ShaderMask("ShaderMask/SimpleMask") {}
 };
 
-/// Writes its stencil value within an ellipse. Fields: `radius` and `scale` ("x y"), `antialiasThreshold`.
+/// Writes its stencil value within an ellipse. Fields: `radius` and `radiusScale` ("x y"), `antialiasThreshold`.
 class ImageCircleMask final : public ShaderMask {
 public:
     ImageCircleMask() : ShaderMask("ShaderMask/CircleMask") {}

@@ -11,6 +11,7 @@ namespace ui {
 class ProgressFilledRounded final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override { SetProgress(0); }
 
     void SetProgress(float value, bool smoothly = false, float time = 0.4f, float delay = 0, Callback onComplete = {},
                      Ease easy = Ease::OutExpo);

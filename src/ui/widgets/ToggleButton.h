@@ -20,7 +20,6 @@ public:
     Action<bool> OnChange;
 
 private:
-    bool GameObjectClickHandler(Node* selectedObj) override;
     void OnChangeEnable();
     void ChangeColor(bool enable, bool smoothly);
     void MoveCheckmark(bool smoothly);
