@@ -68,4 +68,17 @@ TEST_F(ProgramTest, ClicksLandWhereThingsAreDrawnInAWindowOfAnyShape) {
     EXPECT_EQ(game.ExitCode(), 0) << game.ErrorOutput();
 }
 
+TEST_F(ProgramTest, TheGameComesUpInItsWindowAndSavesWhenTerminated) {
+    const auto savedFile = [this] { return platform::ReadFile(folder / "data/prefs.json").value_or(""); };
+    const support::VirtualDisplay display;
+    Process game(display.On({program, dataOption}));
+    ASSERT_TRUE(Eventually([&] { return display.Pixel(display.Size / 2) != 0 && !savedFile().empty(); }))
+        << game.ErrorOutput();
+
+    fs::remove(folder / "data/prefs.json");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0) << game.ErrorOutput();
+    EXPECT_THAT(savedFile(), HasSubstr("currentLevelId"));
+}
+
 }  // namespace
