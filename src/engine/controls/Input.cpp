@@ -67,11 +67,11 @@ void Send(const Ref<Node>& node, void (Handler::*message)(const PointerEvent&)) 
 void Press() {
     input.down = input.wentDown = true;
     input.dragging = false;
-    input.pressIsHidden = ActiveModal() != nullptr;
     input.pointer.pressPosition = input.pointer.position;
     input.pointer.delta = {};
 
     Node* hit = Input::HitTest(input.pointer.position);
+    input.pressIsHidden = ActiveModal() || (hit && hit->Tag() == "System");
     const Selectable* control = hit ? hit->GetInParent<Selectable>() : nullptr;
     input.selected = control && control->IsInteractable() ? &control->GetNode() : nullptr;
     input.pressed = NearestWith<PointerHandler>(hit);

@@ -30,6 +30,7 @@ public:
     static Node* HitTest(Vec2 point);
 
     /// While `sheet` is alive and active, only its controls take presses and the polled state reads as idle.
+    /// It also reads as idle during a press on a node tagged "System".
     static void SetModal(Node* sheet);
 
     // For the window and the harness. Events queue up; a frame takes at most one press or release.
