@@ -9,15 +9,14 @@
 namespace platform {
 
 /// The game's own full-screen advert. Like another program, it has the focus while it shows.
-class AdvertSheet final : public Sheet, public engine::PointerHandler {
+class AdvertSheet final : public Sheet {
 public:
     void Describe(engine::Fields& fields) override;
-    void OnPointerClick(const engine::PointerEvent&) override { OnClicked(); }
 
     void Play(AdFormat format);
     void Dismiss();
 
-    engine::Event<> OnClicked, OnWatched, OnDismissed;
+    engine::Event<> OnWatched, OnDismissed;
 
 private:
     void ShowTimeLeft(float seconds, float total);

@@ -49,7 +49,6 @@ private:
         if (!_sheet) return OnFailedToShow("The ad could not be played");
 
         const bool isRewarded = _format == AdFormat::Rewarded;
-        _sheet->OnClicked.Subscribe(this, [this] { OnClicked(); });
         _sheet->OnDismissed.Subscribe(this, [this] { OnDismissed(); });
         if (isRewarded) _sheet->OnWatched.Subscribe(this, [this] { OnRewarded("reward", 1); });
         _sheet->Play(_format);

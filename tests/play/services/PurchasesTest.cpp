@@ -39,7 +39,7 @@ TEST_F(PurchasesTest, ABoughtPackIsReportedGrantedAndSavedAtOnce) {
     Buy(Pack);
     Wait(0.6f);
     Shot("store_sheet");
-    EXPECT_THAT(Texts(), IsSupersetOf({"This is a demo store. No money is charged.", "Champion's Prize", "$99.99"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"This is a demo store.\nNo money is charged.", "Champion's Prize", "$99.99"}));
     TapControl("ConfirmPurchase");
     ASSERT_TRUE(WaitUntil([this] { return !calls.empty(); }));
 
