@@ -12,6 +12,8 @@ class AnimatedButton;
 
 namespace mainboard {
 
+class ScreensController;
+
 class MainBoard : public frame::Board {
 public:
     void OnEnableBoard(bool, float) override { IsEnable = true; }
@@ -20,6 +22,13 @@ public:
         return 0;
     }
     std::pair<Node*, ui::AnimatedButton*> GetDummyToFlyItem(ui::TypeItem) { return {&GetNode(), nullptr}; }
+    void CheckNeedShowPeronDialogAfterTransition(float) {}
+    void CheckLocationComplete(float) {}
+    void CheckComingSoon() {}
+    void OpenPlayToBuildFarm() {}
+    void OpenPersonsDialog(const std::string&, float, Callback) {}
+
+    Ref<mainboard::ScreensController> ScreensController;
 };
 
 }  // namespace mainboard

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(Animal);
 namespace {
 constexpr float AppearTime = 0.4f;
 constexpr float DropTime = 1;
-}
+}  // namespace
 
 void Animal::Describe(Fields& fields) {
     LocationObject::Describe(fields);
@@ -90,7 +90,8 @@ void Animal::ShowScaleRoot(Vec2 scale, bool smoothly, Callback onComplete) {
 }
 
 void Animal::OnStarsArrived() {
-    if (Root().DialogsController().Open<dialogs::GettingAnimalDialog>(ui::TypeDialog::GettingAnimal, 0.5f, *this)) return;
+    if (Root().DialogsController().Open<dialogs::GettingAnimalDialog>(ui::TypeDialog::GettingAnimal, 0.5f, *this))
+        return;
     _parentLocation->AttachAnimalToLocation(*this);
 }
 

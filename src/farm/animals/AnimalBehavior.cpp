@@ -60,7 +60,9 @@ void Animal::OnEnableAnimalContainer() {
 void Animal::OnClick() {
     if (!IsEnabledInteraction()) return;
     PauseMove();
-    const auto carryOn = [this] { MovementState == farm::MovementState::Pause ? ContinueMove() : PlayRandomBehavior(); };
+    const auto carryOn = [this] {
+        MovementState == farm::MovementState::Pause ? ContinueMove() : PlayRandomBehavior();
+    };
     Perform(_funAnimations.Next(), {this, carryOn});
 }
 

@@ -9,8 +9,6 @@ namespace farm {
 
 using State = MovementState;
 
-
-
 bool Animal::FitsAt(Vec2 position, float footprintScale) const {
     return _parentLocation->CheckAvailabilityPositionForAnimal(*this, position, footprintScale);
 }

@@ -49,7 +49,8 @@ void BuilderObject::Init(Location& location, state::LocationObjectSettings& sett
     _dragTarget->SetPreview(picture);
 
     const bool isAnimal = dynamic_cast<state::AnimalSettings*>(&settings);
-    Node* icon = _dragObject->Init(Prefab(fmt::format("Prefabs/Farms/BuilderObjects/{}", isAnimal ? "Animal" : "Hammer")));
+    Node* icon =
+        _dragObject->Init(Prefab(fmt::format("Prefabs/Farms/BuilderObjects/{}", isAnimal ? "Animal" : "Hammer")));
     if (icon && isAnimal) icon->GetInChildren<Image>()->SetSprite(picture);
 
     Bind(_builderButton->GetButton(), {this, &BuilderObject::OnClickBuilderButton});

@@ -24,7 +24,7 @@ bool IsFarmTutorial(ui::TypeDialog type) {
     if (type != ui::TypeDialog::Tutorial) return false;
     const auto* tutorial = dynamic_cast<dialogs::TutorialDialog*>(Root().DialogsController().SearchDialogByType(type));
     if (!tutorial) return false;
-    const std::string name = tutorial->TutorialData().GetName();
+    const std::string name = tutorial->GetTutorialData().GetName();
     return name == "first_build" || name == "buying_dog";
 }
 

@@ -53,6 +53,7 @@ public:
     /// False while a keepsake, a new animal or a conversation is still to come. No level may start then.
     bool CheckAllActionAfterBuildComplete() const;
     bool CheckBuildNowObjects() const;
+    bool IsAnyBuilderOpen() const { return !_openBuilderObjects.empty(); }
 
     void CreateBuilderForAvailableLocationObjects();
     void ShowBuilders(float delay);

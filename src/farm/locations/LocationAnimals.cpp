@@ -76,7 +76,8 @@ Animal* Location::GetClickedNearestAnimal() const {
     for (const Hit& hit : Physics::CircleCast(Input::Position(), TapRadius, frame::Direction::Up, 1, CurrentLayer())) {
         auto* animal = hit.node->Get<Animal>();
         if (!animal || !animal->IsEnabledInteraction()) continue;
-        if (!front || animal->ObjectSorter().GetSortingOrder() > front->ObjectSorter().GetSortingOrder()) front = animal;
+        if (!front || animal->ObjectSorter().GetSortingOrder() > front->ObjectSorter().GetSortingOrder())
+            front = animal;
     }
     return front;
 }
@@ -119,7 +120,8 @@ void Location::MoveAnimalsToBuildObject(const BuildObject& buildObject) {
     }
     while (!pairs.empty()) {
         const DirectionInfo nearest = std::ranges::min(pairs, {}, &DirectionInfo::Distance);
-        std::erase_if(pairs, [&](const auto& pair) { return pair.Point == nearest.Point || pair.Animal == nearest.Animal; });
+        std::erase_if(pairs,
+                      [&](const auto& pair) { return pair.Point == nearest.Point || pair.Animal == nearest.Animal; });
         nearest.Animal->MoveToBuildObject(*nearest.Point);
     }
 }
@@ -129,9 +131,8 @@ void Location::MoveAnimalsToAnimal(Animal& targetAnimal) {
     std::erase(visitors, Ref(targetAnimal));
     if (visitors.empty()) return targetAnimal.PlayRandomBehavior();
 
-    std::ranges::stable_sort(visitors, {}, [&](const auto& animal) {
-        return glm::distance(animal->Position(), targetAnimal.Position());
-    });
+    std::ranges::stable_sort(
+        visitors, {}, [&](const auto& animal) { return glm::distance(animal->Position(), targetAnimal.Position()); });
     if (visitors.size() > 2) visitors.resize(2);
     for (const auto& visitor : visitors) visitor->MoveToAnimal(targetAnimal);
     targetAnimal.StayFor(BeginnerTime);

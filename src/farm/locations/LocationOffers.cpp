@@ -94,7 +94,7 @@ void Location::CloseBuilderObject(BuilderObject& builderObject) {
     const ui::DialogsController& dialogs = Root().DialogsController();
     const bool isStoryOnShow =
         dialogs.IsHaveDialog(ui::TypeDialog::PersonsDialog) || dialogs.IsHaveDialog(ui::TypeDialog::GettingAnimal);
-    if (MainBoard().IsEnable && !isStoryOnShow && !CheckBuildNowObjects() && _openBuilderObjects.empty()) {
+    if (MainBoard().IsEnable && !isStoryOnShow && !CheckBuildNowObjects() && !IsAnyBuilderOpen()) {
         HomeScreen().ShowLeftAndRightHud(true, 0);
     }
 }

@@ -94,7 +94,7 @@ Path Grid::BuildAStarPath(const Rect& area, Vec2 from, Vec2 to) {
         if (isClosed[cell]) continue;
         isClosed[cell] = true;
 
-        for (const Vec2 offset : {Vec2(-Step, 0), Vec2(0, Step), Vec2(Step, 0), Vec2(0, -Step)}) {
+        for (const Vec2& offset : {Vec2(-Step, 0), Vec2(0, Step), Vec2(Step, 0), Vec2(0, -Step)}) {
             const Vec2 next = PositionOf(cell) + offset;
             if (area.Contains(next) && IsFree(next)) reach(IndexOf(next), nodes[cell].DistanceFromStart + Step, cell);
         }

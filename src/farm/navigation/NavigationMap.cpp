@@ -22,7 +22,7 @@ Rect RecalculateSearchBorders(Rect borders, Vec2 from, Vec2 direction) {
 
 float GetWeightPosition(Vec2 cell, const std::vector<Vec2>& herd) {
     float weight = std::numeric_limits<float>::max();
-    for (const Vec2 animal : herd) weight = std::min(weight, glm::distance(cell, animal));
+    for (const Vec2& animal : herd) weight = std::min(weight, glm::distance(cell, animal));
     return weight;
 }
 
@@ -32,7 +32,7 @@ std::vector<Vec2> Shuffled(std::vector<Vec2> cells) {
 }
 
 Path SearchFirstReachable(Grid& grid, const Rect& area, Vec2 from, const std::vector<Vec2>& targets) {
-    for (const Vec2 target : targets) {
+    for (const Vec2& target : targets) {
         if (Path path = grid.BuildAStarPath(area, from, target); !path.empty()) return path;
     }
     return {};
@@ -72,7 +72,7 @@ std::vector<Vec2> NavigationMap::GetAvailablePositionsForAnimal(const Rect& bord
     const std::vector<Vec2> herd = _walker.HerdPositions(calculateFromLastPointInAnimalRoute);
     std::vector<Vec2> cells = _grid.FreeCells(bordersSearch);
     float maxWeight = 0;
-    for (const Vec2 cell : cells) maxWeight = std::max(maxWeight, GetWeightPosition(cell, herd));
+    for (const Vec2& cell : cells) maxWeight = std::max(maxWeight, GetWeightPosition(cell, herd));
     const float threshold = Clamp01(accuracy) * maxWeight;
     std::erase_if(cells, [&](Vec2 cell) { return GetWeightPosition(cell, herd) < threshold; });
     return cells;
@@ -87,7 +87,7 @@ bool NavigationMap::CheckNeedRebuildPath(const Path& path) const {
 /// The cell to the lower left may lie inside a wall that the animal stands beside, so the other corners are tried too.
 Vec2 NavigationMap::StartCell() {
     const Vec2 position = _walker.Position();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 cell = _grid.Align(position + corner * float{Grid::Step});
         if (_grid.IsFree(cell) && _walker.FitsAlong(position, cell)) return cell;
     }
