@@ -161,6 +161,8 @@ public:
     /// Both count a started level once and otherwise do nothing. Pass a level before raising its number.
     void LevelPassed();
     void LevelFailed();
+    /// For a level that could not be played: its heart comes back, and it counts as neither won nor lost.
+    void LevelCancelled();
     /// A level that was still running when the game stopped counts as lost.
     void CheckPreviouslyLaunchedLevel() { LevelFailed(); }
     /// +n after n wins in a row, -n after n losses.

@@ -7,8 +7,13 @@
 
 namespace dialogs {
 
+struct TutorialData {};
+
 class TutorialController : public Object {
 public:
+    bool CheckNeedTutorialByLevelId(int, const std::string&) const { return false; }
+    TutorialData LoadTutorialData(const std::string&) const { return {}; }
+    void OpenTutorial(const TutorialData&, float) {}
 };
 
 }  // namespace dialogs

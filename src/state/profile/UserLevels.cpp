@@ -83,6 +83,12 @@ void User::LevelFailed() {
     MarkDirty();
 }
 
+void User::LevelCancelled() {
+    _data.levelStarted = false;
+    if (std::exchange(_needHeartBack, false)) IncrementCountHearts(1, true);
+    MarkDirty();
+}
+
 int User::GetCurrentGameDifficulty() const {
     return root::LevelTestDifficulty().value_or(_data.gameDifficulty);
 }

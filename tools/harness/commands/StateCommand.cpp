@@ -1,8 +1,11 @@
 #include "engine/core/Enum.h"
+#include "engine/core/Screen.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
 #include "harness/Command.h"
 #include "level/GameBoard.h"
+#include "level/chips/ChipObject.h"
+#include "level/deck/Deck.h"
 #include "platform/Platform.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/dialog/DialogsController.h"
@@ -14,6 +17,18 @@ namespace {
 Json SavedProfile() {
     const Json profile = Json::parse(platform::Platform::Current().preferences.GetString("profile"), nullptr, false);
     return profile.is_discarded() ? Json() : profile;
+}
+
+void DescribeLevel(const level::GameBoard& board, Json& answer) {
+    answer["boardState"] = engine::EnumName(board.StateBoard);
+    for (const auto& chip : board.ChipObjects) {
+        const Vec2 pixel = glm::round(engine::Screen::ToTopLeft(chip->GetNode().Position()));
+        answer["chips"].push_back({{"name", chip->Info().ChipName},
+                                   {"x", pixel.x},
+                                   {"y", pixel.y},
+                                   {"free", !board.ChipsController.CheckIfChipIsLocked(chip->Info())}});
+    }
+    for (const auto& chip : board.Deck->GetChips(true)) answer["deck"].push_back(chip->Info().ChipName);
 }
 
 const Command::Registration state("state", [](Command& command) {
@@ -29,6 +44,7 @@ const Command::Registration state("state", [](Command& command) {
     if (!frame::MainController::Instance || !frame::Root().HasMainScene()) return;
     const frame::MainScene& scene = frame::Root().MainScene();
     command.answer["board"] = scene.IsInitialized() && scene.GameBoard->IsEnable ? "level" : "main";
+    DescribeLevel(*scene.GameBoard, command.answer);
 
     const ui::DialogsController& dialogs = frame::Root().DialogsController();
     for (const auto& dialog : dialogs.Dialogs())

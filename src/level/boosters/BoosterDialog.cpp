@@ -1,0 +1,52 @@
+#include "level/boosters/BoosterDialog.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/text/Text.h"
+#include "frame/MainController.h"
+#include "frame/MainScene.h"
+#include "frame/TextManager.h"
+#include "frame/audio/SoundManager.h"
+#include "level/GameBoard.h"
+#include "level/boosters/Booster.h"
+#include "level/boosters/BoosterNames.h"
+#include "level/hud/GameBoardInterface.h"
+#include "ui/buttons/AnimatedButton.h"
+
+namespace level {
+
+using frame::Root;
+
+void BoosterDialog::Describe(Fields& fields) {
+    PanelDialog::Describe(fields);
+    fields("headerLabel", _headerLabel);
+    fields("descriptionLabel", _descriptionLabel);
+    fields("dummyToBooster", _dummyToBooster);
+}
+
+void BoosterDialog::Present(TypeBooster typeBooster, int descriptionId) {
+    _typeBooster = typeBooster;
+    _headerLabel->SetText(frame::Tr(TextsOf(typeBooster).header));
+    _descriptionLabel->SetText(frame::Tr(descriptionId));
+    _boosterItem = Booster::Create(typeBooster, *_dummyToBooster);
+    if (_boosterItem) _boosterItem->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 5);
+}
+
+void BoosterDialog::StarFlyBoosterItemToButton(float delay, Callback onArrive, Callback onComplete) {
+    BoosterButton* button = CurrentBoard().GameBoardInterface->GetBoosterButtonByType(_typeBooster);
+    if (!_boosterItem || !button) {
+        onArrive();
+        return onComplete();
+    }
+    const Callback arrive(button, [onArrive] {
+        Root().SoundManager().PlaySound("buy_booster");
+        onArrive();
+    });
+    ui::GameItem& item = _boosterItem->GetGameItem();
+    item.SetParent(*Root().MainScene().DialogLayer);
+    item.Delay(delay, {button, [=, &item] {
+                           item.FlyTo(button->DummyToCreateBooster(),
+                                      {.button = button->GetAnimatedButton(), .onArrive = arrive, .onComplete = onComplete});
+                       }});
+}
+
+}  // namespace level

@@ -1,0 +1,20 @@
+#include "level/hud/Timer.h"
+
+#include "engine/scene/Fields.h"
+#include "frame/CommonFunctions.h"
+
+namespace level {
+
+REGISTER_COMPONENT(Timer);
+
+void Timer::Describe(Fields& fields) {
+    fields("label", _label);
+    fields("hurryColor", _hurryColor);
+}
+
+void Timer::UpdateTime(float time) {
+    _label->SetText(frame::TimeString(static_cast<int>(time), false));
+    _label->SetColor(time < 10 ? _hurryColor : Color());
+}
+
+}  // namespace level
