@@ -75,7 +75,8 @@ bool GameBoard::AddChipInDeck(ChipObject& chip) {
     GameProgress.OnChipCollectionStarted();
     // These two can only be tried out with a chip in the deck.
     const TypeBooster introduced = GameProgress.FreeBooster;
-    if (std::exchange(_isFirstMove, false) && (introduced == TypeBooster::Undo || introduced == TypeBooster::Boomerang)) {
+    if (std::exchange(_isFirstMove, false) &&
+        (introduced == TypeBooster::Undo || introduced == TypeBooster::Boomerang)) {
         GameBoardTutorial.OnDescriptionBooster(introduced);
     }
 

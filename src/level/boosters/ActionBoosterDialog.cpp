@@ -59,7 +59,8 @@ Callback ActionBoosterDialog::WhileInPlay(F step) {
 void ActionBoosterDialog::OnShownComplete() {
     if (!_booster) return Close();
     // It starts at the size of its button's picture.
-    _booster->Show(_typeBooster == TypeBooster::AddSlot ? 0.37f : 0.4f, WhileInPlay(&ActionBoosterDialog::ActionBooster));
+    _booster->Show(_typeBooster == TypeBooster::AddSlot ? 0.37f : 0.4f,
+                   WhileInPlay(&ActionBoosterDialog::ActionBooster));
 }
 
 void ActionBoosterDialog::ActionBooster() {
@@ -143,10 +144,12 @@ void ActionBoosterDialog::MoveChipsUsedToBomb(const Callback& onComplete) {
     const int count = static_cast<int>(_chipsUsed.size());
     ChipViews waiting = _chipsUsed;
     for (int i = 0; i < count; ++i) {
-        const Vec2 point = _booster->GetNode().Position() + Rotate({BombRadius, 0}, static_cast<float>(360 / count * i));
+        const Vec2 point =
+            _booster->GetNode().Position() + Rotate({BombRadius, 0}, static_cast<float>(360 / count * i));
         const auto nearest = std::ranges::min_element(
             waiting, {}, [&](const auto& chip) { return glm::distance(chip->GetNode().Position(), point); });
-        (*nearest)->MoveToPosition((*nearest)->GetNode().ToParentSpace(point), TimeToGather, Step * static_cast<float>(i), {});
+        (*nearest)->MoveToPosition((*nearest)->GetNode().ToParentSpace(point), TimeToGather,
+                                   Step * static_cast<float>(i), {});
         waiting.erase(nearest);
     }
     // By the clock, because a chip that is cleared away never arrives.

@@ -198,7 +198,8 @@ void BoardBoosters::CheckNeedShowDescriptionBooster(const Callback& onComplete) 
 
 void BoardBoosters::OnDescriptionBooster(TypeBooster type) {
     // These two are taught after the first move.
-    if (type != TypeBooster::Undo && type != TypeBooster::Boomerang) _board.GameBoardTutorial.OnDescriptionBooster(type);
+    if (type != TypeBooster::Undo && type != TypeBooster::Boomerang)
+        _board.GameBoardTutorial.OnDescriptionBooster(type);
 }
 
 }  // namespace level

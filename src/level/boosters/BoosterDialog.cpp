@@ -44,8 +44,9 @@ void BoosterDialog::StarFlyBoosterItemToButton(float delay, Callback onArrive, C
     ui::GameItem& item = _boosterItem->GetGameItem();
     item.SetParent(*Root().MainScene().DialogLayer);
     item.Delay(delay, {button, [=, &item] {
-                           item.FlyTo(button->DummyToCreateBooster(),
-                                      {.button = button->GetAnimatedButton(), .onArrive = arrive, .onComplete = onComplete});
+                           item.FlyTo(
+                               button->DummyToCreateBooster(),
+                               {.button = button->GetAnimatedButton(), .onArrive = arrive, .onComplete = onComplete});
                        }});
 }
 

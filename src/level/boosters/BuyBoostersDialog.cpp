@@ -88,7 +88,8 @@ bool BuyBoostersDialog::Hide(bool needRemove) {
         if (!_advertisingPanel) return leave();
         _advertisingPanel->Hide(true, leave);
     });
-    const Callback hidePanel(this, [this, hideAdvertisingPanel] { _dialog->HideDialog(true, 0, hideAdvertisingPanel); });
+    const Callback hidePanel(this,
+                             [this, hideAdvertisingPanel] { _dialog->HideDialog(true, 0, hideAdvertisingPanel); });
     _coinsPanelObjectInfo.MoveToHideAnchoredPosition(0.3f, 0, Ease::InBack, hidePanel);
     return true;
 }

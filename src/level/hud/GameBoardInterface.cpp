@@ -60,7 +60,8 @@ void GameBoardInterface::Init() {
     Bind(*_settingsButton, {this, &GameBoardInterface::OnOpenSettingsDialog});
     for (const auto& button : _boosterButtons) {
         Bind(button->GetButton(), {this, [button] {
-                                       if (button->IgnoreTimeLeft <= 0) CurrentBoard().UseBooster(button->GetTypeBooster());
+                                       if (button->IgnoreTimeLeft <= 0)
+                                           CurrentBoard().UseBooster(button->GetTypeBooster());
                                    }});
     }
     UpdateBoosterButtons();
@@ -146,7 +147,8 @@ void GameBoardInterface::UpdateCountCompletedLevels(int levelsLeft) {
 }
 
 BoosterButton* GameBoardInterface::GetBoosterButtonByType(TypeBooster type) const {
-    const auto found = std::ranges::find(_boosterButtons, type, [](const auto& each) { return each->GetTypeBooster(); });
+    const auto found =
+        std::ranges::find(_boosterButtons, type, [](const auto& each) { return each->GetTypeBooster(); });
     return found == _boosterButtons.end() ? nullptr : found->Get();
 }
 
@@ -189,7 +191,8 @@ void GameBoardInterface::CreateWarningPanel(TypeBooster type) {
     bubble->Hide(false);
     bubble->Show(true);
     const Callback destroy(bubble, [bubble] { bubble->GetNode().Destroy(); });
-    bubble->SetLocalPosition({0, 223}, true, 0.8f, 0, {bubble, [bubble, destroy] { bubble->Hide(true, 0.3f, destroy); }});
+    bubble->SetLocalPosition({0, 223}, true, 0.8f, 0,
+                             {bubble, [bubble, destroy] { bubble->Hide(true, 0.3f, destroy); }});
 }
 
 void GameBoardInterface::ShowTopHud(bool smoothly, float delay, Callback onComplete) {
