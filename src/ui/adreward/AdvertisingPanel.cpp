@@ -1,0 +1,184 @@
+#include "ui/adreward/AdvertisingPanel.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Prefab.h"
+#include "frame/EnumHelper.h"
+#include "frame/MainController.h"
+#include "frame/MainScene.h"
+#include "frame/audio/SoundManager.h"
+#include "level/GameBoard.h"
+#include "level/hud/BoosterButton.h"
+#include "level/hud/GameBoardInterface.h"
+#include "mainboard/MainBoard.h"
+#include "services/ads/AdvertisingManager.h"
+#include "state/User.h"
+#include "ui/dialog/Dialog.h"
+
+namespace ui {
+
+REGISTER_COMPONENT(AdvertisingPanel);
+
+namespace {
+
+using frame::Root;
+
+constexpr std::string_view Placement = "advertising_rewar_panel";
+constexpr int ProgressPerAd = 10;
+constexpr int ProgressForComplete = state::AdvertisingReward::GetProgressToComplete();
+constexpr int GiftOrderAbovePanel = 5;
+constexpr float BoardIgnoreTime = 2.3f;
+constexpr float NarrowScale = 0.8f, SlideTime = 0.3f;
+
+/// Answers whether this ad earned the gift.
+bool CountWatchedAd(const state::RewardData& gift) {
+    state::AdvertisingReward& record = Root().User().AdvertisingReward();
+    record.AddProgress(ProgressPerAd);
+    if (!record.IsCollectedProgressCompleted()) return false;
+    record.RefreshProgress();
+    Root().User().ApplyReward(gift, true);
+    return true;
+}
+
+// The flights belong to the gift: the panel is destroyed before they begin.
+
+void MoveRewardItemToBoosterButton(GameItem& gift, level::TypeBooster booster, float dialogHideTime) {
+    level::GameBoard& board = *Root().MainScene().GameBoard;
+    board.SetIgnoreTime(BoardIgnoreTime);
+    level::GameBoardInterface& hud = *board.GameBoardInterface;
+    const Ref<level::BoosterButton> button = hud.GetBoosterButtonByType(booster);
+    const GameItem::Flight flight{
+        .button = button->GetAnimatedButton(),
+        .onArrive = [] { Root().SoundManager().PlaySound("buy_booster"); },
+        .onComplete = {&hud, [&hud] { hud.UpdateBoosterButtons(); }},
+    };
+    gift.Delay(dialogHideTime + 0.8f, {&gift, [&gift, button, flight] { gift.FlyTo(button->DummyToCreateBooster(), flight); }});
+}
+
+void MoveRewardItemToMainBoard(GameItem& gift, TypeItem item) {
+    const frame::MainScene& scene = Root().MainScene();
+    if (scene.MainBoard->IsEnable) {
+        scene.MainBoard->SetIgnoreTime(BoardIgnoreTime);
+    } else if (scene.GameBoard->IsEnable) {
+        scene.GameBoard->SetIgnoreTime(BoardIgnoreTime);
+    }
+    gift.Delay(0.7f, {&gift, [&gift, item] {
+        const auto [target, button] = Root().MainScene().MainBoard->GetDummyToFlyItem(item);
+        gift.FlyTo(*target, {.button = button});
+    }});
+}
+
+}  // namespace
+
+void AdvertisingPanel::Describe(Fields& fields) {
+    DescribeCanvas(fields, GetNode());
+    fields("progressFilledRounded", _progressFilledRounded);
+    fields("rewardDummy", _rewardDummy);
+    fields("advertisingButton", _advertisingButton);
+}
+
+void AdvertisingPanel::Init(level::TypeBooster typeBooster, int countReward, Dialog& parentDialog) {
+    Init(frame::EnumHelper::ConvertToTypeReward(typeBooster), countReward, parentDialog);
+}
+
+void AdvertisingPanel::Init(state::TypeReward typeReward, int countReward, Dialog& parentDialog) {
+    _typeReward = typeReward;
+    _countReward = countReward;
+    _parentDialog = parentDialog;
+    _gameObjectInfo = frame::GameObjectInfo(GetNode());
+    _gameObjectInfo.SetHideDirection({0, -1});
+
+    Bind(_advertisingButton->GetButton(), {this, &AdvertisingPanel::ShowAdvertising});
+    _advertisingButton->GetAdvertisingStateVisualizer().UpdateState();
+
+    const Prefab icon(std::string("Prefabs/Interface/AdvertisingReward/Items/").append(EnumName(typeReward)));
+    _rewardItem = icon.Instantiate<RewardItem>(*_rewardDummy);
+    _rewardItem->SetCountLabel("x" + std::to_string(countReward));
+    ShowSavedProgress(false);
+}
+
+void AdvertisingPanel::SetSortingLayer(std::string_view layer) {
+    CanvasOwner::SetSortingLayer(layer);
+    if (_rewardItem) _rewardItem->GetGameItem().SetSortingLayer(layer);
+}
+
+void AdvertisingPanel::SetSortingOrder(int order) {
+    CanvasOwner::SetSortingOrder(order);
+    if (_rewardItem) _rewardItem->GetGameItem().SetSortingOrder(order + GiftOrderAbovePanel);
+}
+
+void AdvertisingPanel::Show(bool smoothly, Callback onComplete) {
+    _scaleLtd.Cancel();
+    _isShow = true;
+    if (!smoothly) {
+        _gameObjectInfo.ReturnToInitLocalPosition();
+        return onComplete();
+    }
+    GetNode().SetLocalScaleX(NarrowScale);
+    _scaleLtd = TweenScaleX(GetNode(), 1, 0.4f).Eased(Ease::OutBack);
+    _gameObjectInfo.MoveToInitLocalPosition(SlideTime, 0, Ease::OutBack, onComplete);
+}
+
+void AdvertisingPanel::Hide(bool smoothly, Callback onComplete) {
+    _scaleLtd.Cancel();
+    _isShow = false;
+    if (!smoothly) {
+        _gameObjectInfo.ReturnToHideLocalPosition(false);
+        return onComplete();
+    }
+    _scaleLtd = TweenScaleX(GetNode(), NarrowScale, 0.2f).Eased(Ease::InBack);
+    _gameObjectInfo.MoveToHideLocalPosition(SlideTime, 0, Ease::InBack, onComplete);
+}
+
+void AdvertisingPanel::UpdateProgress(bool smoothly) {
+    const float ratio = static_cast<float>(_currentProgress) / ProgressForComplete;
+    _progressFilledRounded->SetProgress(ratio, smoothly, 0.4f, 0, {this, [this] {
+        if (_currentProgress < ProgressForComplete) return;
+        // A full bar empties again, unless the save itself holds a full one.
+        if (!Root().User().AdvertisingReward().IsCollectedProgressCompleted()) ShowSavedProgress(true);
+    }});
+}
+
+void AdvertisingPanel::ShowSavedProgress(bool smoothly) {
+    _currentProgress = Root().User().AdvertisingReward().GetCurrentProgress();
+    UpdateProgress(smoothly);
+}
+
+bool AdvertisingPanel::GameObjectClickHandler(Node* selectedObj) {
+    return Interactable::GameObjectClickHandler(selectedObj) && !_parentDialog->WillBeHide;
+}
+
+void AdvertisingPanel::ShowAdvertising() {
+    services::AdvertisingManager& ads = Root().AdvertisingManager();
+    if (!ads.IsRewardedAdReady()) return;
+    // The ad can outlast the dialog: the root counts it and grants the gift, and only the show is the panel's.
+    const state::RewardData gift(_typeReward, _countReward);
+    const Action<bool> show(this, &AdvertisingPanel::OnShowAdvertisingComplete);
+    ads.ShowRewardedAd({&Root(), [gift, show] { show(CountWatchedAd(gift)); }}, Placement);
+}
+
+void AdvertisingPanel::OnShowAdvertisingComplete(bool giftEarned) {
+    _currentProgress += ProgressPerAd;
+    if (giftEarned) PlayRewardAnimation();
+    UpdateProgress(true);
+}
+
+void AdvertisingPanel::PlayRewardAnimation() {
+    const Vec2 lifted = _rewardItem->GetNode().LocalPosition() + Vec2(0, 100);
+    _rewardItem->GetGameItem().MoveToLocalPosition(lifted, 0.4f, 0, {this, [this] {
+        _parentDialog->Hide(true);
+        MoveRewardItemToEndPosition();
+    }});
+}
+
+void AdvertisingPanel::MoveRewardItemToEndPosition() {
+    using namespace frame::EnumHelper;
+    GameItem& gift = _rewardItem->GetGameItem();
+    gift.SetParent(*Root().MainScene().DialogLayer);
+    if (IsBooster(_typeReward)) {
+        MoveRewardItemToBoosterButton(gift, ConvertToTypeBooster(_typeReward), _parentDialog->GetHideTime());
+    } else {
+        MoveRewardItemToMainBoard(gift, ConvertToTypeItem(_typeReward));
+    }
+}
+
+}  // namespace ui
