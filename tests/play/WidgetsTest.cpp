@@ -120,7 +120,9 @@ TEST_F(WidgetsInPlayTest, FlyingItemsArriveOnceAndLeaveNothingBehind) {
     Node& target = Node::Create("Target", &dialog->GetNode());
     std::string log;
     EXPECT_FLOAT_EQ(stars->StartFlyStar(target, 3, {this, [&] { log += "stars "; }}), 1.3f);
-    Add<GameItem>("Items/Coins")->FlyTo(coins->CoinDummy(), {.delay = 0.3f, .button = coins->GetAnimatedButton(), .onArrive = {this, [&] { log += "coin "; }}});
+    Add<GameItem>("Items/Coins")
+        ->FlyTo(coins->CoinDummy(),
+                {.delay = 0.3f, .button = coins->GetAnimatedButton(), .onArrive = {this, [&] { log += "coin "; }}});
     Wait(0.92f);
     Shot("flying-items");
     Wait(0.23f);

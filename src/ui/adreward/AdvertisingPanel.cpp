@@ -51,7 +51,8 @@ void MoveRewardItemToBoosterButton(GameItem& gift, level::TypeBooster booster, f
         .onArrive = [] { Root().SoundManager().PlaySound("buy_booster"); },
         .onComplete = {&hud, [&hud] { hud.UpdateBoosterButtons(); }},
     };
-    gift.Delay(dialogHideTime + 0.8f, {&gift, [&gift, button, flight] { gift.FlyTo(button->DummyToCreateBooster(), flight); }});
+    gift.Delay(dialogHideTime + 0.8f,
+               {&gift, [&gift, button, flight] { gift.FlyTo(button->DummyToCreateBooster(), flight); }});
 }
 
 void MoveRewardItemToMainBoard(GameItem& gift, TypeItem item) {
@@ -62,9 +63,9 @@ void MoveRewardItemToMainBoard(GameItem& gift, TypeItem item) {
         scene.GameBoard->SetIgnoreTime(BoardIgnoreTime);
     }
     gift.Delay(0.7f, {&gift, [&gift, item] {
-        const auto [target, button] = Root().MainScene().MainBoard->GetDummyToFlyItem(item);
-        gift.FlyTo(*target, {.button = button});
-    }});
+                          const auto [target, button] = Root().MainScene().MainBoard->GetDummyToFlyItem(item);
+                          gift.FlyTo(*target, {.button = button});
+                      }});
 }
 
 }  // namespace
@@ -131,11 +132,13 @@ void AdvertisingPanel::Hide(bool smoothly, Callback onComplete) {
 
 void AdvertisingPanel::UpdateProgress(bool smoothly) {
     const float ratio = static_cast<float>(_currentProgress) / ProgressForComplete;
-    _progressFilledRounded->SetProgress(ratio, smoothly, 0.4f, 0, {this, [this] {
-        if (_currentProgress < ProgressForComplete) return;
-        // A full bar empties again, unless the save itself holds a full one.
-        if (!Root().User().AdvertisingReward().IsCollectedProgressCompleted()) ShowSavedProgress(true);
-    }});
+    _progressFilledRounded->SetProgress(ratio, smoothly, 0.4f, 0,
+                                        {this, [this] {
+                                             if (_currentProgress < ProgressForComplete) return;
+                                             // A full bar empties again, unless the save itself holds a full one.
+                                             if (!Root().User().AdvertisingReward().IsCollectedProgressCompleted())
+                                                 ShowSavedProgress(true);
+                                         }});
 }
 
 void AdvertisingPanel::ShowSavedProgress(bool smoothly) {
@@ -165,9 +168,9 @@ void AdvertisingPanel::OnShowAdvertisingComplete(bool giftEarned) {
 void AdvertisingPanel::PlayRewardAnimation() {
     const Vec2 lifted = _rewardItem->GetNode().LocalPosition() + Vec2(0, 100);
     _rewardItem->GetGameItem().MoveToLocalPosition(lifted, 0.4f, 0, {this, [this] {
-        _parentDialog->Hide(true);
-        MoveRewardItemToEndPosition();
-    }});
+                                                                         _parentDialog->Hide(true);
+                                                                         MoveRewardItemToEndPosition();
+                                                                     }});
 }
 
 void AdvertisingPanel::MoveRewardItemToEndPosition() {
