@@ -19,7 +19,7 @@ using frame::Root;
 namespace {
 
 const state::FarmSettings& ClearCurrentFarm() {
-    const state::FarmSettings& farm = *state::FarmSettings::Load(Root().User().GetCurrentFarmId());
+    const state::FarmSettings& farm = *Root().FarmController().CurrentFarmSettings;
     farm.RemoveAddedObjects();
     farm.ClearPersonsDialogs();
     return farm;
@@ -78,7 +78,7 @@ void RemoveSaves() {
 }
 
 void LoadLocation(int farmId, int locationId) {
-    if (!Root().FarmController().CheckAvailableLocation(farmId, locationId)) return;
+    if (!farm::FarmController::CheckAvailableLocation(farmId, locationId)) return;
     ClearCurrentFarm().ClearLocationCompleteFlag();
     Root().User().SetCurrentLocationId(farmId, locationId);
     Root().RestartGame(false);

@@ -64,13 +64,13 @@ void LevelAbTest::OnUpdate() {
 }
 
 level::ChipInfo* LevelAbTest::ChooseChip(const level::ChipModel& chips) {
-    const level::ChipList free = chips.GetChipsInMap(true, true), deck = chips.GetChipsInDeck(true);
+    const level::ChipList freeChips = chips.GetChipsInMap(true, true), deck = chips.GetChipsInDeck(true);
     const auto weight = [&](const level::ChipInfo* chip) {
         const auto isPartner = [&](const level::ChipInfo* other) { return chips.CheckMatchChip(*chip, *other); };
         return DeckPartnerWeight * std::ranges::count_if(deck, isPartner) +
-               FreePartnerWeight * std::ranges::count_if(free, isPartner);
+               FreePartnerWeight * std::ranges::count_if(freeChips, isPartner);
     };
-    return free.empty() ? nullptr : *std::ranges::max_element(free, {}, weight);
+    return freeChips.empty() ? nullptr : *std::ranges::max_element(freeChips, {}, weight);
 }
 
 void LevelAbTest::CheckResult() {
