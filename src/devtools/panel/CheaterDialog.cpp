@@ -152,7 +152,8 @@ void CheaterDialog::InitInputs() {
     });
 
     const auto fillBooster = [&](const Ref<TextInput>& input, TypeBooster type) {
-        fill(input, User().GetCountBooster(type), {this, [type](int count) { User().SetCountBooster(type, count, true); }});
+        fill(input, User().GetCountBooster(type),
+             {this, [type](int count) { User().SetCountBooster(type, count, true); }});
     };
     fillBooster(_undoInput, TypeBooster::Undo);
     fillBooster(_boomerangInput, TypeBooster::Boomerang);

@@ -35,14 +35,17 @@ private:
 
     Ref<ScrollView> _mainPage, _offerPage, _testPage;
     Ref<Button> _closeButton, _testsButton, _offerTestButton, _opentTestDialogButton;
-    Ref<Button> _cheatModeButton, _skipAdvertisingButton, _enableDebugConsoleButton, _enableFpsCounterButton, _enableAdvertisingBannerButton;
+    Ref<Button> _cheatModeButton, _skipAdvertisingButton, _enableDebugConsoleButton, _enableFpsCounterButton,
+        _enableAdvertisingBannerButton;
     Ref<Button> _winLevelButton, _openNoMovesDialogButton, _loadLevelButton, _startLoctionTestButton;
     Ref<Button> _loadLocationButton, _removeAllLocationObjectsButton, _removeAllFlagsButton, _removeSavesButton;
     Ref<Button> _startLevelAbTestButton, _startLevelTestButton;
-    Ref<TextInput> _coinsCountInput, _starCountInput, _heartsCountInput, _unlimitedHeartsInput, _levelInput, _difficultyInput;
+    Ref<TextInput> _coinsCountInput, _starCountInput, _heartsCountInput, _unlimitedHeartsInput, _levelInput,
+        _difficultyInput;
     Ref<TextInput> _undoInput, _boomerangInput, _shuffleInput, _bombInput, _addSlotInput;
     Ref<TextInput> _farmIdInput, _locationIdInput;
-    Ref<TextInput> _abTestLevelStartInput, _abTestLevelEndInput, _abTestDifficultyInput, _abTestAttemptInput, _abTestSpeedInput;
+    Ref<TextInput> _abTestLevelStartInput, _abTestLevelEndInput, _abTestDifficultyInput, _abTestAttemptInput,
+        _abTestSpeedInput;
     Ref<TextInput> _testLevelStartInput, _testLevelEndInput, _testSpeedInput;
     Ref<Text> _labelInfo;
     Prefab _testOfferItemPrefab;

@@ -58,7 +58,8 @@ void LevelAbTest::OnUpdate() {
         CheckResult();
     } else if (IsBoardAtRest()) {
         level::GameBoard& board = level::CurrentBoard();
-        if (const level::ChipInfo* chip = ChooseChip(board.ChipsController); chip && chip->View) board.ClickOnChip(*chip);
+        if (const level::ChipInfo* chip = ChooseChip(board.ChipsController); chip && chip->View)
+            board.ClickOnChip(*chip);
         _delay = TimePerMove;
     }
 }

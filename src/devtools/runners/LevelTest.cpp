@@ -25,7 +25,8 @@ void LevelTest::Start() {
     Run();
     _pathToXmlFiles.clear();
     for (const std::string& path : Resources::List("Data/Levels", ".xml")) {
-        if (const int number = LevelNumberOf(path); number >= LevelStart && number <= LevelEnd) _pathToXmlFiles.push_back(path);
+        if (const int number = LevelNumberOf(path); number >= LevelStart && number <= LevelEnd)
+            _pathToXmlFiles.push_back(path);
     }
 }
 

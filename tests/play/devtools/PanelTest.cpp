@@ -67,8 +67,9 @@ TEST_F(PanelTest, InputsEditTheProfileOnEveryKey) {
     EXPECT_EQ(TextOf("Cheater/Info"), "Game result = -2 \nGame difficulty = 0 \nDevToDev id:virtual-device \n");
 
     const std::pair<const char*, const char*> entries[] = {
-        {"Coins", "12a5"}, {"Stars", "7"}, {"Hearts", "2"}, {"UnlimitedHearts", "600"}, {"Level", "42"}, {"Difficulty", "9"},
-        {"Undo", "1"}, {"Boomerang", "2"}, {"Shuffle", "3"}, {"Bomb", "4"}, {"AddSlot", "5"}};
+        {"Coins", "12a5"}, {"Stars", "7"},      {"Hearts", "2"}, {"UnlimitedHearts", "600"},
+        {"Level", "42"},   {"Difficulty", "9"}, {"Undo", "1"},   {"Boomerang", "2"},
+        {"Shuffle", "3"},  {"Bomb", "4"},       {"AddSlot", "5"}};
     for (const auto& [input, text] : entries) Enter(input, text);
     const state::ProfileData& data = User().Data();
     EXPECT_THAT(std::tie(data.countCoins, data.countStar, data.hearts, data.currentLevelId, data.gameDifficulty),

@@ -59,7 +59,8 @@ TEST_F(RunnersTest, TheLevelRunnerKeepsToItsRangeAndSpeed) {
 TEST_F(RunnersTest, TheAbRunnerPlaysARangeAndWritesItsLines) {
     OpenPanel();
     Press("Tests");
-    for (const auto& [input, text] : {std::pair("AbFirst", "0"), {"AbLast", "2"}, {"AbAttempts", "2"}, {"AbDifficulty", "7"}}) {
+    for (const auto& [input, text] :
+         {std::pair("AbFirst", "0"), {"AbLast", "2"}, {"AbAttempts", "2"}, {"AbDifficulty", "7"}}) {
         Enter(input, text);
     }
     Press("StartLevelAbTest");
