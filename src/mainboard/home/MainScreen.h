@@ -1,6 +1,8 @@
 #pragma once
 
 #include "farm/builder/BuilderObject.h"
+#include "level/dialogs/win/TypeWinReward.h"
+#include "ui/items/GameItem.h"
 #include "ui/panels/StarPanel.h"
 
 namespace mainboard {
@@ -12,6 +14,8 @@ public:
         builder.SetSortingLayerAndOrder("MainBoardInterface", 100);
     }
     Vec2 GetSafePositionForBuilder(const farm::BuilderObject&, Vec2 position) const { return position; }
+    void AttachWinDialogIcons(level::TypeWinReward, ui::GameItem&) {}
+    void StartForceFlyItems() {}
     void ShowLeftAndRightHud(bool, float) {}
     void HideLeftAndRightHud(bool, float) {}
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "level/GameProgress.h"
 #include "ui/dialog/Dialog.h"
 
 // clang-format off
@@ -10,7 +9,6 @@ namespace ui { class AnimatedButton; class Blink; class TextAnimated; }
 
 namespace level {
 
-class GameProgress;
 class WinAdvertisingPanel;
 class WinGirl;
 class WinRewardItem;
@@ -18,12 +16,8 @@ class WinRewardItem;
 /// Reveals the rewards of a won level, which are in the profile already, and leads on to the next level or the farm.
 class WinDialog final : public ui::Dialog {
 public:
-    WinDialog();
-    ~WinDialog() override;
-
     void Describe(Fields& fields) override;
     using Dialog::Init;
-    /// Keeps its own copy of the record.
     void Init(const GameProgress& gameProgress);
     bool Hide(bool needRemove = true) override;
     void OnChangeSafeArea(bool) override {}
@@ -42,6 +36,7 @@ private:
     bool EmptyClickHandler() override;
 
     void InitRewards();
+    std::vector<WinRewardItem*> GetRewardItems() const;
     void CreateAdvertisingPanelIfNeed();
 
     // The steps of the reveal, in their order.
@@ -71,7 +66,7 @@ private:
     Ref<WinRewardItem> _starRewardItem, _coinsRewardItem;
     Ref<Node> _rewardsContainer;
     bool _needContinueGame = false;
-    std::unique_ptr<GameProgress> _gameProgress;
+    GameProgress _gameProgress;
     Ref<WinAdvertisingPanel> _advertisingPanel;
     Ref<WinRewardItem> _battlePasKeyRewardItem;
 };

@@ -1,0 +1,92 @@
+#include "level/dialogs/BuyHeartsDialog.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/Text.h"
+#include "frame/MainController.h"
+#include "frame/TextManager.h"
+#include "state/User.h"
+#include "state/offers/OffersController.h"
+#include "ui/adreward/AdvertisingPanel.h"
+#include "ui/buttons/BuyCoinsButton.h"
+#include "ui/buttons/BuyCombinationsButton.h"
+#include "ui/dialog/DialogsController.h"
+
+namespace level {
+
+using frame::Root;
+
+REGISTER_COMPONENT(BuyHeartsDialog);
+
+namespace {
+
+constexpr std::string_view UnlimitedHeartsSku = "com.durnavel.orvanta_unlimited_hearts_3600";
+constexpr int CountHearts = 3, PriceThreeHearts = 1500;
+constexpr int HoursTextId = 55;
+
+}  // namespace
+
+void BuyHeartsDialog::Describe(Fields& fields) {
+    PanelDialog::Describe(fields);
+    fields("buyThreeHeartsLabel", _buyThreeHeartsLabel);
+    fields("buyUnlimitedHeartsLabel", _buyUnlimitedHeartsLabel);
+    fields("buyThreeHeartsButton", _buyThreeHeartsButton);
+    fields("buyCombinationsButton", _buyCombinationsButton);
+    fields("fade", _fade);
+    fields("advertisingPanelDummy", _advertisingPanelDummy);
+}
+
+void BuyHeartsDialog::Init() {
+    _buyThreeHeartsLabel->SetText("x" + std::to_string(CountHearts));
+    _buyThreeHeartsButton->SetPrice(PriceThreeHearts);
+    Bind(_buyThreeHeartsButton->GetButton(), {this, &BuyHeartsDialog::BuyThreeHearts});
+
+    _buyUnlimitedHeartsLabel->SetText("1" + frame::Tr(HoursTextId));
+    const auto offer = Root().OffersController().GetOfferBySky(UnlimitedHeartsSku);
+    _buyCombinationsButton->GetNode().SetActive(static_cast<bool>(offer));
+    if (offer) _buyCombinationsButton->Init(*offer);
+    Bind(_buyCombinationsButton->RealButton(), {this, &BuyHeartsDialog::BuyUnlimitedHearts});
+    Bind(_buyCombinationsButton->AdvertisingButton(), {this, &BuyHeartsDialog::BuyUnlimitedHearts});
+
+    _fade->SetActive(Root().DialogsController().GetCountDialogs() > 1);
+    CreateAdvertisingPanelIfNeed();
+}
+
+void BuyHeartsDialog::CreateAdvertisingPanelIfNeed() {
+    if (!Root().User().AdvertisingReward().IsAvailable()) return;
+    const Prefab prefab{std::string(state::AdvertisingReward::GetPanelPrefab())};
+    _advertisingPanel = prefab.Instantiate<ui::AdvertisingPanel>(*_advertisingPanelDummy);
+    if (!_advertisingPanel) return;
+    _advertisingPanel->GetNode().SetLocalPosition({});
+    _advertisingPanel->Init(state::TypeReward::Heart, CountHearts, *this);
+    _advertisingPanel->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 5);
+    _advertisingPanel->Hide(false);
+}
+
+void BuyHeartsDialog::OnPanelOpened() {
+    if (_advertisingPanel) _advertisingPanel->Show(true);
+}
+
+bool BuyHeartsDialog::Hide(bool needRemove) {
+    if (std::exchange(WillBeHide, true)) return false;
+    const Callback leave{this, [this, needRemove] { Dialog::Hide(needRemove); }};
+    const auto hideAdvertisingPanel = [this, leave] {
+        _advertisingPanel ? _advertisingPanel->Hide(true, leave) : leave();
+    };
+    _dialog->HideDialog(true, 0, {this, hideAdvertisingPanel});
+    return true;
+}
+
+void BuyHeartsDialog::BuyThreeHearts() {
+    state::User& user = Root().User();
+    if (!user.IsHaveCountCoins(PriceThreeHearts)) return Root().DialogsController().OpenStoreDialog(this);
+    user.DecrementCountCoins(PriceThreeHearts, "buy_three_hearts", true);
+    user.IncrementCountHearts(CountHearts, true);
+    Hide(true);
+}
+
+void BuyHeartsDialog::BuyUnlimitedHearts() {
+    _buyCombinationsButton->Buy({this, [this] { Hide(true); }});
+}
+
+}  // namespace level
