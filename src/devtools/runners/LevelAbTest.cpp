@@ -58,8 +58,7 @@ void LevelAbTest::OnUpdate() {
         CheckResult();
     } else if (IsBoardAtRest()) {
         level::GameBoard& board = level::CurrentBoard();
-        if (const level::ChipInfo* chip = ChooseChip(board.ChipsController))
-            board.ClickOnChip(*chip);
+        if (const level::ChipInfo* chip = ChooseChip(board.ChipsController)) board.ClickOnChip(*chip);
         _delay = TimePerMove;
     }
 }
