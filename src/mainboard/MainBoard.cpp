@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "farm/Farm.h"
-#include "farm/Location.h"
+#include "farm/locations/Location.h"
 #include "frame/Log.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"

@@ -2,7 +2,7 @@
 
 #include "farm/Farm.h"
 #include "farm/FarmController.h"
-#include "farm/Location.h"
+#include "farm/locations/Location.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
 #include "frame/TextManager.h"

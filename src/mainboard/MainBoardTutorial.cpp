@@ -4,7 +4,7 @@
 
 #include "dialogs/tutorial/TutorialController.h"
 #include "farm/Farm.h"
-#include "farm/Location.h"
+#include "farm/locations/Location.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
 #include "mainboard/MainBoard.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
-#include "farm/BuilderObject.h"
+#include "farm/builder/BuilderObject.h"
 #include "farm/Farm.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "farm/Farm.h"
-#include "farm/Location.h"
+#include "farm/locations/Location.h"
 #include "frame/Log.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
