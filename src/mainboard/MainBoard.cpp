@@ -102,7 +102,9 @@ bool MainBoard::CanChangeScreen() const {
 }
 
 void MainBoard::PlayGame() {
-    if (!IsEnable) return;
+    // What follows a purchase on the farm must not open over a level.
+    const auto& location = Root().MainScene().Farm->CurrentLocation;
+    if (!IsEnable || (location && !location->CheckAllActionAfterBuildComplete())) return;
     state::User& user = Root().User();
     if (user.GetCurrentLevelId() >= FirstLevelThatCostsAHeart && user.GetUnlimitedHeartsTime() <= 0) {
         if (!user.IsHaveCountHearts(1)) return BuyHeartsDialog();

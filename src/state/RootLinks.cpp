@@ -2,7 +2,11 @@
 
 #include "devtools/TestManager.h"
 #include "frame/MainController.h"
+#include "frame/MainScene.h"
 #include "frame/TextManager.h"
+#include "mainboard/MainBoard.h"
+#include "mainboard/home/MainScreen.h"
+#include "mainboard/home/buttons/BattlePasButton.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppsflyerProvider.h"
@@ -16,6 +20,10 @@ namespace {
 template <class Manager>
 Manager* Find() {
     return frame::MainController::Find<Manager>();
+}
+
+bool HasHomeScreen() {
+    return frame::MainController::Instance && frame::Root().HasMainScene();
 }
 
 template <class Value>
@@ -97,10 +105,16 @@ std::optional<int> LevelTestDifficulty() {
     return tests && tests->IsRun() ? std::optional(tests->GetGameDifficulty()) : std::nullopt;
 }
 
-void UpdateBattlePasButton() {}
+void UpdateBattlePasButton() {
+    if (HasHomeScreen() && mainboard::Home().BattlePasButton) mainboard::Home().BattlePasButton->OnUpdate();
+}
 
-void RemoveBattlePasButton() {}
+void RemoveBattlePasButton() {
+    if (HasHomeScreen()) mainboard::Home().RemoveBattlePasButton();
+}
 
-void RemoveEventOfferButton(EventOffer&) {}
+void RemoveEventOfferButton(EventOffer& offer) {
+    if (HasHomeScreen()) mainboard::Home().RemoveEventOfferButton(offer);
+}
 
 }  // namespace state::root

@@ -13,6 +13,7 @@ class TutorialController : public Object {
 public:
     bool CheckNeedTutorialByLevelId(int, const std::string&) const { return false; }
     TutorialData LoadTutorialData(const std::string&) const { return {}; }
+    void OpenTutorial(std::string_view, float, Callback, Callback, Callback) {}
     void OpenTutorial(const TutorialData&, float) {}
 };
 

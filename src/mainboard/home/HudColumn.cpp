@@ -21,9 +21,11 @@ float HudColumn::Show(bool smoothly, float delay, const Callback& onComplete) {
     }
     _isShown = true;
     _info.MoveToInitAnchoredPosition(_slideTime, delay, Ease::OutQuart, {this, [this, onComplete] {
-        if (auto* canvas = GetNode().Get<Canvas>()) canvas->SetSortingLayerAndOrder(InterfaceLayer, 0);
-        onComplete();
-    }});
+                                                                             if (auto* canvas = GetNode().Get<Canvas>())
+                                                                                 canvas->SetSortingLayerAndOrder(
+                                                                                     InterfaceLayer, 0);
+                                                                             onComplete();
+                                                                         }});
     if (!smoothly) _info.MoveLTD.Complete();
     return _slideTime + delay;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
-#include "farm/builder/BuilderObject.h"
 #include "farm/Farm.h"
+#include "farm/builder/BuilderObject.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
 #include "frame/extensions/Transform.h"

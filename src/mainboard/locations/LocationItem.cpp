@@ -43,8 +43,8 @@ void LocationItem::LoadLocationIcon() {
 }
 
 void LocationItem::OnIconLoaded() const {
-    const Prefab icon(fmt::format("Prefabs/Farms/Farm_{0:02}/Location_{1:02}/LocationIcon_{1:02}", _farmId,
-                                  _locationSettings->Id()));
+    const Prefab icon(
+        fmt::format("Prefabs/Farms/Farm_{0:02}/Location_{1:02}/LocationIcon_{1:02}", _farmId, _locationSettings->Id()));
     if (!icon) return frame::Log::Assert("[LocationItem] no icon " + icon.Path());
     icon.Instantiate(*_locationIconDummy);
     _grayscaleObjects->UpdateComponent();

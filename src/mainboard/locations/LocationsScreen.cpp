@@ -6,7 +6,9 @@
 #include "farm/ViewerLocation.h"
 #include "frame/MainController.h"
 #include "frame/extensions/Controls.h"
+#include "mainboard/MainBoard.h"
 #include "mainboard/locations/FarmItem.h"
+#include "mainboard/navigation/MainBoardInterface.h"
 #include "state/User.h"
 #include "state/settings/GameSettings.h"
 
@@ -29,6 +31,7 @@ void LocationsScreen::Describe(Fields& fields) {
     fields("farmItem", _farmItem);
     fields("locationItem", _locationItem);
     fields("farmItemContainer", _farmItemContainer);
+    fields("page", _page);
     fields("viewerLocation", ViewerLocation);
 }
 
@@ -52,7 +55,17 @@ bool LocationsScreen::IsViewingLocation() const {
 
 void LocationsScreen::Update() {
     GameScreen::Update();
-    _scrollRect->SetVertical(!IsViewingLocation());
+    const bool isViewing = IsViewingLocation();
+    if (std::exchange(_wasViewing, isViewing) == isViewing) return;
+
+    // The viewer is drawn below the whole interface.
+    for (const Ref<Node>& node : _page) node->SetActive(!isViewing);
+    ScreensNavigationBar& bar = *TheBoard().MainBoardInterface->ScreensNavigationBar;
+    if (isViewing) {
+        bar.Hide(true);
+    } else {
+        bar.Show(true, 0);
+    }
 }
 
 void LocationsScreen::OnEndScroll() {

@@ -14,8 +14,8 @@ namespace mainboard {
 
 class FarmItem;
 
-/// The whole journey, farm by farm. Fields: `scrollRect`, `farmItemContainer`, `viewerLocation`, and the templates
-/// `farmItem` and `locationItem`.
+/// The whole journey, farm by farm. Fields: `scrollRect`, `farmItemContainer`, `viewerLocation`, `page`, and the
+/// templates `farmItem` and `locationItem`.
 class LocationsScreen final : public GameScreen {
 public:
     void Describe(Fields& fields) override;
@@ -36,6 +36,9 @@ private:
     Ref<ScrollView> _scrollRect;
     Prefab _farmItem, _locationItem;
     Ref<Node> _farmItemContainer;
+    /// What makes way for the viewer.
+    std::vector<Ref<Node>> _page;
+    bool _wasViewing = false;
     std::vector<Ref<FarmItem>> _farmItems;
 };
 

@@ -35,7 +35,8 @@ void GameScreen::OnEndScroll() {
 
 void GameScreen::CheckNeedEnableScreen() {
     const Node& node = GetNode();
-    const float widthInView = std::trunc(node.SizeDelta().x) * node.WorldScale().x - std::trunc(std::abs(node.Position().x));
+    const float widthInView =
+        std::trunc(node.SizeDelta().x) * node.WorldScale().x - std::trunc(std::abs(node.Position().x));
     if (widthInView > 1) {
         OnEnableScreen();
     } else {

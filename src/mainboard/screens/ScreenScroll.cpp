@@ -4,8 +4,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
+#include "farm/Farm.h"
+#include "farm/locations/Location.h"
 #include "frame/CommonFunctions.h"
+#include "frame/MainController.h"
+#include "frame/MainScene.h"
 #include "mainboard/MainBoard.h"
+#include "mainboard/home/MainScreen.h"
 #include "mainboard/navigation/MainBoardInterface.h"
 #include "mainboard/screens/ScreensController.h"
 
@@ -17,6 +22,12 @@ namespace {
 
 ScreensNavigationBar& Bar() {
     return *TheBoard().MainBoardInterface->ScreensNavigationBar;
+}
+
+/// An open offer is paid for by dragging its icon, which is no swipe.
+bool IsOfferOpenOnFarm() {
+    const auto& location = frame::Root().MainScene().Farm->CurrentLocation;
+    return Home().IsEnable && location && location->IsAnyBuilderOpen();
 }
 
 }  // namespace
@@ -42,7 +53,7 @@ void ScreenScroll::Update() {
 
     const Vec2 position = frame::GetPositionTouch();
     if (_touch) return Follow(*_touch, position);
-    if (!Input::WentDown()) return;
+    if (!Input::WentDown() || IsOfferOpenOnFarm()) return;
     _touch = Touch{.start = position, .current = position};
     _moveLTD.Cancel(true);
 }

@@ -33,9 +33,9 @@ void OpenSupportMail() {
     const platform::Device& device = Platform::Current().device;
     const std::string body = fmt::format("{}\n\n\n\n________\n\nModel: {}\n\nOS: {}\n\n________",
                                          frame::Tr(TextIdMailBody), device.model, device.operatingSystem);
-    Platform::Current().shell->OpenUrl(fmt::format("mailto:{}?subject={}&body={}",
-                                                   ServiceSettings::Instance().SupportAddress,
-                                                   frame::EscapeURL(frame::Tr(TextIdMailSubject)), frame::EscapeURL(body)));
+    Platform::Current().shell->OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::Instance().SupportAddress,
+                    frame::EscapeURL(frame::Tr(TextIdMailSubject)), frame::EscapeURL(body)));
 }
 
 void OpenPrivacyPolicy() {
@@ -111,9 +111,9 @@ void SettingsScreen::SignInOrOut(ui::CustomButton& button, TypeAuthorizationProv
         return UpdateAuthorizationButton(button);
     }
     authorization.Login(type, {this, [&button] {
-        Root().CloudSaveController().TryRequestSaveFromServer();
-        UpdateAuthorizationButton(button);
-    }});
+                                   Root().CloudSaveController().TryRequestSaveFromServer();
+                                   UpdateAuthorizationButton(button);
+                               }});
 }
 
 }  // namespace mainboard

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/Vocabulary.h"
+#include "mainboard/screens/GameScreen.h"
 
 namespace mainboard {
 
-class StoreScreen : public Object {
+class StoreScreen final : public GameScreen {
 public:
     Event<> OnBuyProductComplete;
 };

@@ -1,5 +1,6 @@
 #include "state/features/Roulette.h"
 
+#include "mainboard/home/buttons/RouletteButton.h"
 #include "state/User.h"
 #include "state/profile/Counting.h"
 #include "state/settings/GameSettings.h"
@@ -59,6 +60,8 @@ void Roulette::UpdateTime(double deltaTime) {
     RunDown(_data.timeUntilFreeSpin, deltaTime);
 }
 
-void Roulette::UpdateButton() const {}
+void Roulette::UpdateButton() const {
+    if (_button) _button->OnUpdate();
+}
 
 }  // namespace state

@@ -1,6 +1,7 @@
 #include "state/features/StarChest.h"
 
 #include "engine/core/Random.h"
+#include "mainboard/home/buttons/StarChestButton.h"
 #include "state/User.h"
 #include "state/profile/Counting.h"
 
@@ -30,6 +31,8 @@ void StarChest::Refresh(bool needUpdate) {
     if (needUpdate) UpdateButton();
 }
 
-void StarChest::UpdateButton() const {}
+void StarChest::UpdateButton() const {
+    if (_button) _button->OnUpdate();
+}
 
 }  // namespace state

@@ -6,6 +6,8 @@
 #include "level/GameBoard.h"
 #include "level/chips/ChipObject.h"
 #include "level/deck/Deck.h"
+#include "mainboard/MainBoard.h"
+#include "mainboard/screens/ScreensController.h"
 #include "platform/Platform.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/dialog/DialogsController.h"
@@ -44,6 +46,7 @@ const Command::Registration state("state", [](Command& command) {
     if (!frame::MainController::Instance || !frame::Root().HasMainScene()) return;
     const frame::MainScene& scene = frame::Root().MainScene();
     command.answer["board"] = scene.IsInitialized() && scene.GameBoard->IsEnable ? "level" : "main";
+    if (const int id = scene.MainBoard->ScreensController->CurrentScreenId(); id >= 0) command.answer["screen"] = id;
     DescribeLevel(*scene.GameBoard, command.answer);
 
     const ui::DialogsController& dialogs = frame::Root().DialogsController();

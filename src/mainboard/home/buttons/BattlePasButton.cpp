@@ -53,9 +53,9 @@ void BattlePasButton::UpdateProgress(bool smoothly) {
 
     _lastChainLinkId = linkId;
     _progressFilled->SetProgress(1, smoothly, time, 0, {this, [this, fill, smoothly] {
-        _progressFilled->SetProgress(0);
-        _progressFilled->SetProgress(fill, smoothly, time);
-    }});
+                                                            _progressFilled->SetProgress(0);
+                                                            _progressFilled->SetProgress(fill, smoothly, time);
+                                                        }});
 }
 
 }  // namespace mainboard
