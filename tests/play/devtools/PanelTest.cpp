@@ -108,6 +108,8 @@ TEST_F(PanelTest, SwitchesGoBothWaysAndARestartResetsThem) {
     Shot("panel_switches");
     EXPECT_THAT(TextOf("LogConsole/Lines"), HasSubstr("The gate is open"));
 
+    Drag({0, 0}, {0, 300});  // The banner has pushed the last row out of sight.
+    Wait(1);
     EXPECT_TRUE(Restarts("RemoveFlags"));
     for (const auto& [button, label, isOn] : switches) EXPECT_FALSE(isOn()) << button;
 }

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/core/Enum.h"
 #include "play/services/ServicesFixture.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/ads/YandexAdsAdsNetwork.h"
@@ -170,6 +171,23 @@ TEST_F(AdsTest, BannersWaitForALoadTakeTurnsAndMakeRoom) {
     Ads().HideAllBanners();
     Wait(2);
     EXPECT_FALSE(Ads().IsBannerShownNow()) << "hiding drops the wish too";
+}
+
+TEST_F(AdsTest, TheAdvertsTextsFitInEveryLanguage) {
+    using enum platform::SystemLanguage;
+    options.screen = {1080, 2340};
+    for (const auto language : {English, Russian, French, German}) {
+        Quit();
+        options.device.language = language;
+        StartQuietly();
+        Ads().ShowBanner();
+        ShowRewarded();
+        for (const float seconds : {1.f, 4.4f}) {
+            Wait(seconds);
+            for (const auto& text : harness::VisibleTexts()) EXPECT_FALSE(text.path.starts_with("Ad") && text.overflows) << text.text;
+        }
+        Shot(fmt::format("advert_{}", EnumName(language)));
+    }
 }
 
 TEST_F(AdsTest, UnitsFollowTheStore) {
