@@ -28,7 +28,7 @@ std::string TitleOf(state::OfferSettings& offer) {
     if (const auto* pack = offer.As<state::PackOfferSettings>()) return frame::Tr(pack->NameTextId());
     if (const auto* event = offer.As<state::EventOfferSettings>()) return frame::Tr(event->NameTextId());
     if (const auto* coins = offer.As<state::CoinsOfferSettings>()) {
-        return frame::TrFormat(CoinsText, {frame::CommonFunctions::GetCountStringDividedByDot(coins->Product().Count, ".")});
+        return frame::TrFormat(CoinsText, {frame::GetCountStringDividedByDot(coins->Product().Count)});
     }
     if (offer.Sku().ends_with("gold_roulette")) return frame::Tr(GoldSpinText);
     return frame::Tr(offer.Sku().ends_with("battle_pas") ? GoldPassText : UnlimitedHeartsText);

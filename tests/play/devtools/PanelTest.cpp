@@ -49,6 +49,19 @@ TEST_F(PanelTest, OpensOnceAndOnlyOnAListedDevice) {
     }
 }
 
+TEST_F(PanelTest, TheSettingsScreenHasAButtonForTestersOnly) {
+    for (const bool isListed : {true, false}) {
+        Quit();
+        if (!isListed) std::filesystem::remove(dataFolder / "remote_config.json");
+        StartQuietly();
+        TapControl("Navigation/Settings");
+        Wait(2);
+        ASSERT_EQ(CanTap("Testers/Developer"), isListed);
+        if (isListed) TapControl("Testers/Developer");
+        EXPECT_EQ(IsOpen(TypeDialog::Cheater), isListed);
+    }
+}
+
 TEST_F(PanelTest, OnlyAReadableListReplacesTheLastOne) {
     StartQuietly();
     devtools::RemoteSettings& settings = Root().RemoteSettings();
