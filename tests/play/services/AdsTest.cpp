@@ -184,7 +184,8 @@ TEST_F(AdsTest, TheAdvertsTextsFitInEveryLanguage) {
         ShowRewarded();
         for (const float seconds : {1.f, 4.4f}) {
             Wait(seconds);
-            for (const auto& text : harness::VisibleTexts()) EXPECT_FALSE(text.path.starts_with("Ad") && text.overflows) << text.text;
+            for (const auto& text : harness::VisibleTexts())
+                EXPECT_FALSE(text.path.starts_with("Ad") && text.overflows) << text.text;
         }
         Shot(fmt::format("advert_{}", EnumName(language)));
     }
