@@ -1,20 +1,35 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include <optional>
 
-#include "frame/Vocabulary.h"
+#include "dialogs/tutorial/TutorialData.h"
 
 namespace dialogs {
 
-struct TutorialData {};
+class TutorialDialog;
 
+/// Opens tutorials, so that a player sees each one once.
 class TutorialController : public Object {
 public:
-    bool CheckNeedTutorialByLevelId(int, const std::string&) const { return false; }
-    TutorialData LoadTutorialData(const std::string&) const { return {}; }
-    void OpenTutorial(std::string_view, float, Callback, Callback, Callback) {}
-    void OpenTutorial(const TutorialData&, float) {}
+    static constexpr int MaxTutorialStep = 2;
+
+    /// The profile is on that level and has not seen the tutorial.
+    bool CheckNeedTutorialByLevelId(int levelId, std::string_view fileName) const;
+    /// Nothing when there is no such tutorial.
+    std::optional<TutorialData> LoadTutorialData(std::string_view fileName) const;
+
+    /// Opens it at once, whatever other dialogs are open.
+    void OpenTutorial(const TutorialData& tutorialData, float delay = 0, Callback onStartShow = {},
+                      Callback onStartHide = {}, Callback onHideComplete = {});
+    /// For a name without a tutorial the three callbacks run at once.
+    void OpenTutorial(std::string_view fileName, float delay = 0, Callback onStartShow = {}, Callback onStartHide = {},
+                      Callback onHideComplete = {});
+
+    /// The name of the tutorial that is open; empty when none is.
+    std::string OpenTutorialName() const;
+
+private:
+    TutorialDialog* CreateTutorial(const TutorialData& tutorialData);
 };
 
 }  // namespace dialogs

@@ -1,0 +1,21 @@
+#include "dialogs/persons/ObjectDialogItem.h"
+
+#include "engine/scene/Fields.h"
+
+namespace dialogs {
+
+REGISTER_COMPONENT(ObjectDialogItem);
+
+void ObjectDialogItem::Describe(Fields& fields) {
+    fields("miniatureImage", _miniatureImage);
+}
+
+void ObjectDialogItem::PlayShow(bool smoothly, float speed, float delay, const Callback& onComplete) {
+    _scaleLtd.Play(TweenScale(GetNode(), 1, speed * 0.3f).Delay(delay).Eased(Ease::OutExpo).Then(onComplete), smoothly);
+}
+
+void ObjectDialogItem::PlayHide(bool smoothly, const Callback& onComplete) {
+    _scaleLtd.Play(TweenScale(GetNode(), 0, 0.3f).Eased(Ease::InBack).Then(onComplete), smoothly);
+}
+
+}  // namespace dialogs
