@@ -63,8 +63,7 @@ void GameBoardTutorial::OpenNextTutorial() {
     if (_queue.empty() || Root().TestManager().IsRun()) return;
     _lastOpened = std::move(_queue.front());
     _queue.pop_front();
-    dialogs::TutorialController& tutorials = Root().TutorialController();
-    tutorials.OpenTutorial(tutorials.LoadTutorialData(_lastOpened), GetDelayForShow(_lastOpened));
+    Root().TutorialController().OpenTutorial(_lastOpened, GetDelayForShow(_lastOpened));
 }
 
 }  // namespace level
