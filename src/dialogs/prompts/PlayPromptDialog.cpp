@@ -49,7 +49,8 @@ private:
         if (WillBeHide) return;
         _fade->EnableFade(0.7f, 0.5f, 0);
         ShowFocus();
-        _contentAnimationLtd = frame::TriggerAndWait(*_gamePlayOrderAnimator, "show", {this, [this] { _playButton.Blink(3, 0.5f); }});
+        _contentAnimationLtd =
+            frame::TriggerAndWait(*_gamePlayOrderAnimator, "show", {this, [this] { _playButton.Blink(3, 0.5f); }});
         _closeButton->ShowScale(true);
     }
 

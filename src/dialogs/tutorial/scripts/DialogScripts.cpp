@@ -13,7 +13,8 @@ template <class Host>
 class TwoStepScript : public TutorialScript {
 public:
     TwoStepScript(TutorialDialog& dialog, ui::TypeDialog host)
-        : TutorialScript(dialog), _host(dynamic_cast<Host*>(frame::Root().DialogsController().SearchDialogByType(host))) {}
+        : TutorialScript(dialog),
+          _host(dynamic_cast<Host*>(frame::Root().DialogsController().SearchDialogByType(host))) {}
 
 protected:
     /// What the spotlight calls once it is open.

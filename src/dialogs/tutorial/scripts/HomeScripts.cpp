@@ -121,7 +121,8 @@ public:
     BubblePlace Place() const override {
         if (!_target) return {};
         const float y = _dialog.GetRoot().ToLocal(_target.GetNode().Position()).y;
-        return {.left = _feature.left, .localPosition = Vec2(0, y - _feature.button->GetSizeButton().y / 2 - _feature.gap)};
+        return {.left = _feature.left,
+                .localPosition = Vec2(0, y - _feature.button->GetSizeButton().y / 2 - _feature.gap)};
     }
 
     void OnFirstPhrase() override { Spotlight(Vec2(250), {this, &NewFeature::Reveal}); }
@@ -169,12 +170,13 @@ std::unique_ptr<TutorialScript> CreateHomeScript(std::string_view name, Tutorial
     if (name == "play_second_level") return std::make_unique<PlaySecondLevel>(dialog);
     if (name == "update_build_for_stars") return std::make_unique<BuildForStars>(dialog);
     if (name == "open_money_box") {
-        return std::make_unique<NewFeature>(
-            dialog, NewFeature::Feature{Home().MoneyBoxButton, ui::TypeDialog::MoneyBox, &MainBoard::OpenMoneyBoxDialog, 120, true});
+        return std::make_unique<NewFeature>(dialog, NewFeature::Feature{Home().MoneyBoxButton, ui::TypeDialog::MoneyBox,
+                                                                        &MainBoard::OpenMoneyBoxDialog, 120, true});
     }
     if (name == "open_battle_pas") {
-        return std::make_unique<NewFeature>(
-            dialog, NewFeature::Feature{Home().BattlePasButton, ui::TypeDialog::BattlePas, &MainBoard::OpenBattlePasDialog, 200, false});
+        return std::make_unique<NewFeature>(dialog,
+                                            NewFeature::Feature{Home().BattlePasButton, ui::TypeDialog::BattlePas,
+                                                                &MainBoard::OpenBattlePasDialog, 200, false});
     }
     return nullptr;
 }

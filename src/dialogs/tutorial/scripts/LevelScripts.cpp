@@ -35,15 +35,17 @@ public:
     FirstUseOfBooster(TutorialDialog& dialog, TypeBooster booster) : TutorialScript(dialog), _booster(booster) {}
 
     void SetUp() override { Aim(Board().GameBoardInterface->GetBoosterButtonByType(_booster)); }
-    BubblePlace Place() const override { return {.left = _booster != TypeBooster::Undo && _booster != TypeBooster::Boomerang}; }
+    BubblePlace Place() const override {
+        return {.left = _booster != TypeBooster::Undo && _booster != TypeBooster::Boomerang};
+    }
 
     void OnFirstPhrase() override {
         if (!_target) return;
         Spotlight(250.f * _target.GetNode().WorldScale(), {this, [this] {
-                      _target.Lift(_dialog, _dialog.GetRoot());
-                      _target.Blink(4, 1.5f);
-                      _target.Wire({this, &FirstUseOfBooster::UseBooster});
-                  }});
+                                                               _target.Lift(_dialog, _dialog.GetRoot());
+                                                               _target.Blink(4, 1.5f);
+                                                               _target.Wire({this, &FirstUseOfBooster::UseBooster});
+                                                           }});
     }
 
 private:
