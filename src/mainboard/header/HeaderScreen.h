@@ -1,16 +1,26 @@
 #pragma once
 
-#include "engine/scene/Node.h"
-#include "frame/Vocabulary.h"
+#include "mainboard/header/Signboard.h"
 
 namespace mainboard {
 
-class HeaderScreen final : public Component {
+/// The roof across the top of a screen, and the signboard that hangs from it. Fields: `canvas`, `roof`, `signboard`.
+class HeaderScreen final : public Component, public ui::CanvasOwner {
 public:
-    void Init(Vec2) {}
-    void SetSortingLayerAndOrder(std::string_view, int) {}
-    HeaderScreen& GetSignboard() { return *this; }
-    void PlaySwayingAnimation() {}
+    void Describe(Fields& fields) override;
+    void Init(Vec2 sizeScreen);
+
+    Signboard& GetSignboard() const { return *_signboard; }
+    /// The signboard follows, 100 orders above the roof.
+    void SetSortingLayer(std::string_view layer) override;
+    void SetSortingOrder(int order) override;
+
+    /// Of the roof, before it is stretched to the screen's width.
+    Vec2 Size{};
+
+private:
+    Ref<Node> _roof;
+    Ref<Signboard> _signboard;
 };
 
 }  // namespace mainboard

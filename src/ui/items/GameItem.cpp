@@ -86,6 +86,15 @@ GameItem& GameItem::CloneItem() const {
     return *copy->Get<GameItem>();
 }
 
+void GameItem::PlayApplied(float delay, float scale) const {
+    constexpr float Time = 0.3f;
+    GameItem& copy = CloneItem();
+    Node& node = copy.GetNode();
+    copy.SetAlpha(0, Time, delay);
+    copy.SetScale(node.LocalScale() * scale, Time, delay);
+    copy.MoveToLocalPosition(node.LocalPosition() + Vec2(0, 100), Time, delay, {&node, &Node::Destroy}, Ease::OutQuad);
+}
+
 void GameItem::SetLocalPosition(Vec2 position) {
     _moveLtd.Cancel();
     GetNode().SetLocalPosition(position);

@@ -51,6 +51,8 @@ public:
     void SetParent(Node& parent) { GetNode().SetParent(parent); }
     /// A copy in the same place, for the caller to destroy.
     GameItem& CloneItem() const;
+    /// Shows that the thing was granted: a copy rises and fades, ending at `scale` times its size.
+    void PlayApplied(float delay, float scale = 1) const;
     Vec2 GetSize() const { return GetNode().SizeDelta(); }
     Vec2 GetRootLocalPosition() const { return (_root ? *_root : GetNode()).LocalPosition(); }
 

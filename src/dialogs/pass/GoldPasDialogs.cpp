@@ -1,0 +1,88 @@
+#include "dialogs/pass/GoldPasDialogs.h"
+
+#include "dialogs/pass/BattlePasDialog.h"
+#include "dialogs/pass/Season.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Fields.h"
+#include "ui/buttons/BuyCombinationsButton.h"
+#include "ui/dialog/DialogsController.h"
+#include "ui/dialog/Fade.h"
+
+namespace dialogs {
+
+REGISTER_COMPONENT(BattlePasBuyDialog);
+REGISTER_COMPONENT(BattlePasAboutDialog);
+
+using frame::Root;
+using ui::TypeDialog;
+
+namespace {
+
+constexpr float FadeTime = 0.3f;
+
+void GrantGoldPas() {
+    Season().OnBuyGoldPas();
+    ui::DialogsController& dialogs = Root().DialogsController();
+    dialogs.UpdateDialogByType(TypeDialog::BattlePas);
+    if (auto* pass = dynamic_cast<BattlePasDialog*>(dialogs.SearchDialogByType(TypeDialog::BattlePas))) pass->OnBuyGoldPas();
+}
+
+}  // namespace
+
+void BattlePasBuyDialog::Describe(Fields& fields) {
+    PanelDialog::Describe(fields);
+    fields("buyCombinationsButton", _buyCombinationsButton);
+    fields("fade", _fade);
+    fields.Optional("owned", _owned);
+}
+
+void BattlePasBuyDialog::Init() {
+    _fade->Init();
+    const bool isOwned = Season().IsGoldPassWasPurchased();
+    auto* offer = isOwned ? nullptr : GoldPasOffer();
+    if (_owned) _owned->SetActive(isOwned);
+    _buyCombinationsButton->GetNode().SetActive(offer != nullptr);
+    if (!offer) return;
+
+    _buyCombinationsButton->Init(*offer);
+    Bind(_buyCombinationsButton->RealButton(), {this, &BattlePasBuyDialog::Buy});
+    Bind(_buyCombinationsButton->AdvertisingButton(), {this, &BattlePasBuyDialog::Buy});
+}
+
+void BattlePasBuyDialog::OnShownComplete() {
+    if (Root().DialogsController().GetCountDialogs() > 1) _fade->EnableFade(1, FadeTime, 0);
+    PanelDialog::OnShownComplete();
+}
+
+void BattlePasBuyDialog::OnPanelClosing() {
+    _fade->DisableFade(FadeTime, 0);
+}
+
+void BattlePasBuyDialog::Buy() {
+    // The pass has been paid for even if this dialog is gone by then.
+    const Callback onBought(&Root(), [onCompleted = Callback(this, &BattlePasBuyDialog::OnBuyCompleted)] {
+        GrantGoldPas();
+        onCompleted();
+    });
+    _buyCombinationsButton->Buy(onBought, {this, [] { OnBuyFailed(); }});
+}
+
+void BattlePasBuyDialog::OnBuyCompleted() {
+    Hide(true);
+}
+
+void BattlePasBuyDialog::OnBuyFailed() {
+    Root().DialogsController().UpdateDialogByType(TypeDialog::BattlePas);
+}
+
+void BattlePasAboutDialog::Describe(Fields& fields) {
+    BattlePasBuyDialog::Describe(fields);
+    fields("contentAnimator", _contentAnimator);
+}
+
+void BattlePasAboutDialog::OnShownComplete() {
+    _contentAnimator->SetTrigger("show");
+    BattlePasBuyDialog::OnShownComplete();
+}
+
+}  // namespace dialogs
