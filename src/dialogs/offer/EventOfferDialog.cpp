@@ -65,12 +65,14 @@ bool EventOfferDialog::IsLastChance() const {
 
 void EventOfferDialog::Update() {
     PanelDialog::Update();
-    if (_eventOffer) _timeLabel->SetText(frame::TimeString(static_cast<int>(_eventOffer->RemainingActiveTime()), false));
+    if (_eventOffer)
+        _timeLabel->SetText(frame::TimeString(static_cast<int>(_eventOffer->RemainingActiveTime()), false));
 }
 
 bool EventOfferDialog::GameObjectClickHandler(Node* selectedObj) {
     // Closed in the middle of a purchase, it would leave the offer on sale.
-    return PanelDialog::GameObjectClickHandler(selectedObj) && !Root().DialogsController().IsHaveDialog(ui::TypeDialog::Wait);
+    return PanelDialog::GameObjectClickHandler(selectedObj) &&
+           !Root().DialogsController().IsHaveDialog(ui::TypeDialog::Wait);
 }
 
 void EventOfferDialog::OnShownComplete() {

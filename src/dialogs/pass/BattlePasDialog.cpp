@@ -103,7 +103,8 @@ void BattlePasDialog::CreateChainLinks() {
         auto* item = prefab.Instantiate<ChainLinkItem>(_scrollRect->Content());
         if (!item) continue;
         item->Init(*link, *this);
-        item->SetSortingLayerAndOrder(GetSortingLayer(), FirstCellOrder + CellOrderStep * static_cast<int>(_chainItems.size()));
+        item->SetSortingLayerAndOrder(GetSortingLayer(),
+                                      FirstCellOrder + CellOrderStep * static_cast<int>(_chainItems.size()));
         _chainItems.emplace_back(item);
     }
 }
@@ -149,7 +150,8 @@ void BattlePasDialog::OnShownComplete() {
     if (!Season().CheckNeedTutorialForTakeFirstPrize()) return UnlockChainLinkIfNeed();
 
     // Unlocking scrolls the list, which would carry off the prize that the tutorial waits on.
-    Root().TutorialController().OpenTutorial("take_first_battle_pas", 0, {}, {}, {this, &BattlePasDialog::UnlockChainLinkIfNeed});
+    Root().TutorialController().OpenTutorial("take_first_battle_pas", 0, {}, {},
+                                             {this, &BattlePasDialog::UnlockChainLinkIfNeed});
 }
 
 void BattlePasDialog::UnlockChainLinkIfNeed() {
@@ -208,7 +210,9 @@ void BattlePasDialog::ScrollToChainLink(int chainLinkId, bool smoothly, float ti
     });
     _scrollRect->StopMovement();
     _scrollRect->SetEnabled(false);
-    _scrollLtd.Play(frame::ScrollToItem(*_scrollRect, item->GetNode(), time).Delay(delay).Eased(Ease::OutQuad).Then(onArrive), smoothly);
+    _scrollLtd.Play(
+        frame::ScrollToItem(*_scrollRect, item->GetNode(), time).Delay(delay).Eased(Ease::OutQuad).Then(onArrive),
+        smoothly);
 }
 
 void BattlePasDialog::OpenAboutDialog(float delay) {

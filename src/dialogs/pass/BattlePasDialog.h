@@ -18,7 +18,8 @@ namespace dialogs {
 
 class ChainLinkItem;
 
-/// The season pass. Opening it spends the collected keys on links; closing it after the season's end takes what is left.
+/// The season pass. Opening it spends the collected keys on links; closing it after the season's end takes what is
+/// left.
 class BattlePasDialog final : public ui::Dialog {
 public:
     void Describe(Fields& fields) override;

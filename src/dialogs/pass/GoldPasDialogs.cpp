@@ -24,7 +24,8 @@ void GrantGoldPas() {
     Season().OnBuyGoldPas();
     ui::DialogsController& dialogs = Root().DialogsController();
     dialogs.UpdateDialogByType(TypeDialog::BattlePas);
-    if (auto* pass = dynamic_cast<BattlePasDialog*>(dialogs.SearchDialogByType(TypeDialog::BattlePas))) pass->OnBuyGoldPas();
+    if (auto* pass = dynamic_cast<BattlePasDialog*>(dialogs.SearchDialogByType(TypeDialog::BattlePas)))
+        pass->OnBuyGoldPas();
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ void StoreDialog::BuildFirstPage() {
 void StoreDialog::BuildSecondPage() {
     for (const auto& item : std::exchange(_offerItems, {})) item->GetNode().DestroyNow();
     for (const TypeOffer type : ListedKinds) {
-        for (const auto& offer : Root().OffersController().GetOffersSortedByPriceInDollars(type, false)) CreateOfferItem(*offer);
+        for (const auto& offer : Root().OffersController().GetOffersSortedByPriceInDollars(type, false))
+            CreateOfferItem(*offer);
     }
     Scene::RebuildLayout();
     _scrollRect->SetNormalizedPosition({0, 1});
@@ -134,7 +135,9 @@ void StoreDialog::ShowOfferItems() {
 }
 
 void StoreDialog::HideOfferItems(Vec2 direction, Callback onComplete) {
-    const auto hide = [=](auto& item, float delay, Callback done) { item->Hide(direction, true, CardTime, delay, done); };
+    const auto hide = [=](auto& item, float delay, Callback done) {
+        item->Hide(direction, true, CardTime, delay, done);
+    };
     ui::Stagger(_offerItems, 0, 0.5f / std::max<float>(_offerItems.size(), 1), hide, onComplete);
 }
 

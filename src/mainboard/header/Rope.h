@@ -22,7 +22,9 @@ public:
 
     void Show(bool smoothly) { FadeTo(1, smoothly); }
     void Hide(bool smoothly) { FadeTo(0, smoothly); }
-    void SetSortingLayerAndOrder(std::string_view layer, int order) { _lineRenderer->SetSortingLayerAndOrder(layer, order); }
+    void SetSortingLayerAndOrder(std::string_view layer, int order) {
+        _lineRenderer->SetSortingLayerAndOrder(layer, order);
+    }
     void SetSortingLayer(std::string_view layer) { _lineRenderer->SetSortingLayer(layer); }
     void SetSortingOrder(int order) { _lineRenderer->SetSortingOrder(order); }
 

@@ -22,11 +22,11 @@ constexpr float AppliedStep = 0.08f;
 constexpr int DefaultCoinsSizeIndex = 4;
 
 constexpr std::pair<std::string_view, int> CoinsSizeIndices[] = {
-    {"coins_1", 1}, {"small_pack", 1},                          //
-    {"coins_2", 2}, {"medium_pack", 2},                         //
-    {"coins_3", 3}, {"big_pack", 3}, {"beginner_pack", 3},      //
-    {"coins_4", 4}, {"huge_pack", 4}, {"sale_1_event", 4},      //
-    {"coins_5", 5}, {"mega_pack", 5}, {"sale_2_event", 5},      //
+    {"coins_1", 1}, {"small_pack", 1},                           //
+    {"coins_2", 2}, {"medium_pack", 2},                          //
+    {"coins_3", 3}, {"big_pack", 3},      {"beginner_pack", 3},  //
+    {"coins_4", 4}, {"huge_pack", 4},     {"sale_1_event", 4},   //
+    {"coins_5", 5}, {"mega_pack", 5},     {"sale_2_event", 5},   //
     {"coins_6", 6}, {"champion_pack", 6}, {"sale_3_event", 6},
 };
 
@@ -34,7 +34,8 @@ constexpr std::pair<std::string_view, int> CoinsSizeIndices[] = {
 
 OfferItem* OfferItem::Create(state::OfferSettings& offerSettings, Node& list) {
     const bool isPack = offerSettings.TypeOffer() == state::TypeOffer::Pack;
-    const Prefab card(isPack ? "Prefabs/MainBoard/Screens/Store/PacksOffer" : "Prefabs/MainBoard/Screens/Store/CoinsOffer");
+    const Prefab card(isPack ? "Prefabs/MainBoard/Screens/Store/PacksOffer"
+                             : "Prefabs/MainBoard/Screens/Store/CoinsOffer");
     auto* item = card.Instantiate<OfferItem>(list);
     if (!item) return nullptr;
     item->GetNode().SetName(offerSettings.GetName());
@@ -83,7 +84,9 @@ void OfferItem::BuyProductComplete() {
 }
 
 void OfferItem::Show(bool smoothly, float time, float delay, Callback onComplete) {
-    _moveLtd.Play(TweenMoveLocal(*_root, _initRootLocalPosition, time).Delay(delay).Eased(Ease::OutBack).Then(onComplete), smoothly);
+    _moveLtd.Play(
+        TweenMoveLocal(*_root, _initRootLocalPosition, time).Delay(delay).Eased(Ease::OutBack).Then(onComplete),
+        smoothly);
 }
 
 void OfferItem::Hide(Vec2 direction, bool smoothly, float time, float delay, Callback onComplete) {

@@ -32,7 +32,8 @@ void PackOfferItem::Init(state::OfferSettings& offerSettings) {
     if (!pack) return frame::Log::Assert(this, "not a pack");
 
     _nameLabel->SetText(frame::Tr(pack->NameTextId()));
-    if (const int size = GetCoinsSizeIndex(); size <= std::ssize(_frameSprites)) _frame->SetSprite(_frameSprites[size - 1]);
+    if (const int size = GetCoinsSizeIndex(); size <= std::ssize(_frameSprites))
+        _frame->SetSprite(_frameSprites[size - 1]);
     CreateCoins();
     CreateProducts();
     if (pack->IsBestPrice()) {

@@ -37,7 +37,8 @@ void GameItem::FlyTo(Node& target, const Flight& flight) {
     SetParent(target);
     SetScale(1.f, flight.time, flight.delay);
     EnableTrail();
-    MoveCurveToLocalPosition(Vec2(0), flight.time, flight.delay, {this, [this, flight] { Land(flight); }}, flight.angle, flight.curveLength);
+    MoveCurveToLocalPosition(Vec2(0), flight.time, flight.delay, {this, [this, flight] { Land(flight); }}, flight.angle,
+                             flight.curveLength);
 }
 
 void GameItem::Land(const Flight& flight) {
@@ -45,9 +46,9 @@ void GameItem::Land(const Flight& flight) {
     if (flight.button) flight.button->PlayCollisionAnimation();
     flight.onArrive();
     SetAlpha(0, LandingFadeTime, 0, {this, [this, onComplete = flight.onComplete] {
-        GetNode().Destroy();
-        onComplete();
-    }});
+                                         GetNode().Destroy();
+                                         onComplete();
+                                     }});
 }
 
 void GameItem::SetSortingLayer(std::string_view layer) {
@@ -104,12 +105,14 @@ void GameItem::MoveToLocalPosition(Vec2 position, float time, float delay, Callb
     _moveLtd = TweenMoveLocal(GetNode(), position, time).Delay(delay).Eased(easy).Then(onComplete);
 }
 
-void GameItem::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Callback onComplete, float angle, float curveLenght, Ease easy) {
+void GameItem::MoveCurveToLocalPosition(Vec2 position, float time, float delay, Callback onComplete, float angle,
+                                        float curveLenght, Ease easy) {
     const auto path = frame::BuildFlyCurve(GetNode().LocalPosition(), position, angle, curveLenght);
     MoveCurveToLocalPosition(path, time, delay, onComplete, easy);
 }
 
-void GameItem::MoveCurveToLocalPosition(std::span<const Vec2> positions, float time, float delay, Callback onComplete, Ease easy) {
+void GameItem::MoveCurveToLocalPosition(std::span<const Vec2> positions, float time, float delay, Callback onComplete,
+                                        Ease easy) {
     _moveLtd = TweenPathLocal(GetNode(), positions, time).Delay(delay).Eased(easy).Then(onComplete);
 }
 
@@ -124,7 +127,10 @@ void GameItem::SetLocalEulerAnglesZ(float z) {
 }
 
 void GameItem::RotateLocalEulerAnglesZ(float to, float time, float delay, Callback onComplete, Ease easy) {
-    _rotateLtd = TweenValue(&GetNode(), GetNode().Rotation(), to, time, &Node::SetRotation).Delay(delay).Eased(easy).Then(onComplete);
+    _rotateLtd = TweenValue(&GetNode(), GetNode().Rotation(), to, time, &Node::SetRotation)
+                     .Delay(delay)
+                     .Eased(easy)
+                     .Then(onComplete);
 }
 
 void GameItem::SetScale(Vec2 scale) {

@@ -51,7 +51,8 @@ void ChainLinkItem::GivePrize(PrizeItem& item) {
 void ChainLinkItem::Unlock(Callback onComplete, float delay) {
     IsLock = false;
     const Callback unlockPrizes(this, [this, onComplete] { UnlockPrizes(onComplete); });
-    _progressFilled->SetProgress(1, true, 0.4f, delay, {this, [this, unlockPrizes] { _separator->Hide(true, 0.2f, 0, unlockPrizes); }});
+    _progressFilled->SetProgress(1, true, 0.4f, delay,
+                                 {this, [this, unlockPrizes] { _separator->Hide(true, 0.2f, 0, unlockPrizes); }});
 }
 
 void ChainLinkItem::UnlockPrizes(const Callback& onComplete) {

@@ -19,7 +19,8 @@ public:
     void StartMoveKeyToChainLink(Node& parent, float time, float delay, Callback onComplete);
 
 private:
-    void SetProgress(int chainLinkId, int keys, bool smoothly, float time = 0, float delay = 0, Callback onComplete = {});
+    void SetProgress(int chainLinkId, int keys, bool smoothly, float time = 0, float delay = 0,
+                     Callback onComplete = {});
 
     Ref<Text> _currentIdChainLink;
     Ref<ui::ProgressBar> _progressBar;

@@ -10,8 +10,12 @@ namespace dialogs::Other {
 class ScaleWidget : public Component {
 public:
     void SetShown(bool shown, bool smoothly, float time = 0, float delay = 0, Callback onComplete = {});
-    void Show(bool smoothly, float time = 0, float delay = 0, Callback onComplete = {}) { SetShown(true, smoothly, time, delay, onComplete); }
-    void Hide(bool smoothly, float time = 0, float delay = 0, Callback onComplete = {}) { SetShown(false, smoothly, time, delay, onComplete); }
+    void Show(bool smoothly, float time = 0, float delay = 0, Callback onComplete = {}) {
+        SetShown(true, smoothly, time, delay, onComplete);
+    }
+    void Hide(bool smoothly, float time = 0, float delay = 0, Callback onComplete = {}) {
+        SetShown(false, smoothly, time, delay, onComplete);
+    }
 
 protected:
     explicit ScaleWidget(Vec2 hiddenScale, Ease showEase = Ease::OutBack, Ease hideEase = Ease::InBack)
