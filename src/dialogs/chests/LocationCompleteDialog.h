@@ -1,14 +1,20 @@
 #pragma once
 
-#include "state/rewards/RewardsData.h"
-#include "ui/dialog/PanelDialog.h"
+#include "dialogs/chests/StandingChestDialog.h"
 
 namespace dialogs {
 
-class LocationCompleteDialog final : public ui::PanelDialog {
+/// The reward for a finished location.
+class LocationCompleteDialog final : public StandingChestDialog {
 public:
-    using PanelDialog::Init;
-    void Init(const state::RewardsData&, bool /*wasTransitionToNewLocation*/) {}
+    using Dialog::Init;
+    /// With `wasTransitionToNewLocation` the farm moves on once the chest has closed.
+    void Init(const state::RewardsData& rewardsData, bool wasTransitionToNewLocation);
+
+private:
+    void OnChestClosed() override;
+
+    bool _wasTransitionToNewLocation = false;
 };
 
 }  // namespace dialogs

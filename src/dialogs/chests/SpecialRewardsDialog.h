@@ -1,14 +1,14 @@
 #pragma once
 
-#include "state/rewards/RewardsData.h"
-#include "ui/dialog/PanelDialog.h"
+#include "dialogs/chests/StandingChestDialog.h"
 
 namespace dialogs {
 
-class SpecialRewardsDialog final : public ui::PanelDialog {
+/// A present after a conversation.
+class SpecialRewardsDialog final : public StandingChestDialog {
 public:
-    using PanelDialog::Init;
-    void Init(const std::string& /*headerLabel*/, const state::RewardsData&) {}
+    using Dialog::Init;
+    void Init(const std::string& headerLabel, const state::RewardsData& rewardsData);
 };
 
 }  // namespace dialogs

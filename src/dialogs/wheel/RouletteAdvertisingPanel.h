@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/text/Text.h"
+#include "frame/GameObjectInfo.h"
+#include "frame/Interactable.h"
+#include "ui/buttons/AdvertisingButton.h"
+#include "ui/widgets/CanvasOwner.h"
+
+namespace dialogs {
+
+class RouletteDialog;
+
+/// Counts down to the free spin and offers an ad that shortens the wait. Fields: `advertisingButton`, `timeLabel`.
+class RouletteAdvertisingPanel final : public frame::Interactable, public ui::CanvasOwner {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(RouletteDialog& dialog);
+    void Show(bool smoothly, Callback onComplete = {});
+    void Hide(bool smoothly, Callback onComplete = {});
+    /// Runs the label from one wait to another, after which it follows the profile again.
+    void ForceUpdateTime(float from, float to);
+
+private:
+    void Update() override;
+    bool GameObjectClickHandler(Node* selectedObj) override;
+
+    void InitButton();
+    void UpdateTimeUntilFreeSpin();
+    void ShowTime(double seconds);
+    void ShowAdvertising();
+
+    Ref<ui::AdvertisingButton> _advertisingButton;
+    Ref<Text> _timeLabel;
+    bool _isShow = true;
+    Ref<RouletteDialog> _rouletteDialog;
+    frame::GameObjectInfo _gameObjectInfo;
+    TweenSlot _scaleLtd, _timeUpdateLtd;
+};
+
+}  // namespace dialogs
