@@ -11,6 +11,7 @@ ServiceSettings Read() {
     ServiceSettings settings;
     json["serverHost"].Read(settings.ServerHost);
     json["webSite"].Read(settings.WebSite);
+    json["androidStoreAddress"].Read(settings.AndroidStoreAddress);
     json["supportAddress"].Read(settings.SupportAddress);
     json["remoteConfigAddress"].Read(settings.RemoteConfigAddress);
     json["googlePlayAdAccount"].Read(settings.GooglePlayAdAccount);

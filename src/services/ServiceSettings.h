@@ -13,6 +13,8 @@ struct ServiceSettings {
 
     /// Both with their scheme and without a closing slash.
     std::string ServerHost, WebSite;
+    /// Of the Android app store, likewise.
+    std::string AndroidStoreAddress;
     /// An e-mail address.
     std::string SupportAddress;
     /// When empty, the configuration is read from the data folder.

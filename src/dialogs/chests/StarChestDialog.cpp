@@ -2,8 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "mainboard/MainBoard.h"
-#include "mainboard/home/StarChest.h"
 #include "mainboard/home/MainScreen.h"
+#include "mainboard/home/StarChest.h"
 #include "mainboard/home/buttons/StarChestButton.h"
 #include "ui/items/GameItem.h"
 
@@ -32,9 +32,9 @@ void StarChestDialog::InitChest() {
 void StarChestDialog::Reveal() {
     SetIgnoreTime(2);
     const Callback open{this, [this] {
-        _starChest->Open();
-        ShowReward(0.7f);
-    }};
+                            _starChest->Open();
+                            ShowReward(0.7f);
+                        }};
     ShowChest({this, [=, this] { MoveChestToInitPosition(open); }});
 }
 

@@ -106,7 +106,8 @@ void MoneyBoxDialog::TakeReward() {
 }
 
 void MoneyBoxDialog::BringOut(const state::RewardData& reward) {
-    const Ref item = ItemPrefab("Prefabs/Dialogs/MoneyBox/Items", reward).Instantiate<ui::GameItem>(_safe->DummyToCoins());
+    const Ref item =
+        ItemPrefab("Prefabs/Dialogs/MoneyBox/Items", reward).Instantiate<ui::GameItem>(_safe->DummyToCoins());
     const auto setOff = [this, item] {
         ShutSafe();
         UpdateStateTakeButton();

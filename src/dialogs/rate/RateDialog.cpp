@@ -28,8 +28,11 @@ void RateDialog::Init() {
 
 void RateDialog::ClickStar(int rating) {
     frame::Root().User().SetFlag("game_rating", rating);
-    const auto fill = [](const Ref<StarButton>& star, float delay, const Callback& done) { star->Show(true, delay, done); };
-    ui::Stagger(std::span(_starButtons).first(rating), 0, 0.05f, fill, {this, [=, this] { ShowStarComplete(rating > 3); }});
+    const auto fill = [](const Ref<StarButton>& star, float delay, const Callback& done) {
+        star->Show(true, delay, done);
+    };
+    ui::Stagger(std::span(_starButtons).first(rating), 0, 0.05f, fill,
+                {this, [=, this] { ShowStarComplete(rating > 3); }});
 }
 
 void RateDialog::ShowStarComplete(bool needOpenStore) {

@@ -46,7 +46,8 @@ void RouletteAdvertisingPanel::Update() {
 }
 
 bool RouletteAdvertisingPanel::GameObjectClickHandler(Node* selectedObj) {
-    return Interactable::GameObjectClickHandler(selectedObj) && _isShow && !_rouletteDialog->SpinningNow && !_rouletteDialog->WillBeHide;
+    return Interactable::GameObjectClickHandler(selectedObj) && _isShow && !_rouletteDialog->SpinningNow &&
+           !_rouletteDialog->WillBeHide;
 }
 
 void RouletteAdvertisingPanel::UpdateTimeUntilFreeSpin() {

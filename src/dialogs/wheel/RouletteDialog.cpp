@@ -91,9 +91,9 @@ void RouletteDialog::CreateAdvertisingPanel() {
 void RouletteDialog::OnShownComplete() {
     Record().OnWasTheFirstShow();
     const Callback showClose{this, [this] {
-        _isOpen = true;
-        _closeButton->ShowScale(true);
-    }};
+                                 _isOpen = true;
+                                 _closeButton->ShowScale(true);
+                             }};
     const Callback showPanel{this, [=, this] { ShowAdvertisingChestPanel(showClose); }};
     _wheel->Show(true, 0.4f, 0, {this, [=, this] { ShowSpinButton(showPanel); }});
 }
@@ -186,7 +186,8 @@ void RouletteDialog::PlaySpinComplete(TypeSpin type) {
 
 void RouletteDialog::OnShowAdvertisingComplete(double previousWait) {
     if (WillBeHide || !_advertisingPanel) return;
-    _advertisingPanel->ForceUpdateTime(static_cast<float>(previousWait), static_cast<float>(Record().GetTimeUntilFreeSpin()));
+    _advertisingPanel->ForceUpdateTime(static_cast<float>(previousWait),
+                                       static_cast<float>(Record().GetTimeUntilFreeSpin()));
     if (!Record().IsHaveFreeSpin()) return;
 
     SetIgnoreTime(1);

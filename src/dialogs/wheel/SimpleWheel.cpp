@@ -41,7 +41,8 @@ void SimpleWheel::PlayCircularLightingAnimation(Callback onComplete) {
 
 void SimpleWheel::PlayFlashAnimation(Callback onComplete, int step) {
     if (step == FlashSteps) return onComplete();
-    PlayFlashEffect(static_cast<float>(step % 2), Beat, {this, [=, this] { PlayFlashAnimation(onComplete, step + 1); }});
+    PlayFlashEffect(static_cast<float>(step % 2), Beat,
+                    {this, [=, this] { PlayFlashAnimation(onComplete, step + 1); }});
 }
 
 void SimpleWheel::PlayFlashEffect(float alpha, float delay, Callback onComplete) {

@@ -43,7 +43,8 @@ void Wheel::InitRewards() {
     const state::RewardsData sectors = state::Roulette::GetRewardsData(_type);
     const int count = static_cast<int>(sectors.Rewards.size());
     for (const state::RewardData& reward : sectors.Rewards) {
-        auto* item = ItemPrefab("Prefabs/Dialogs/Roulette/Items", reward).Instantiate<RouletteRewardItem>(_rewards->GetNode());
+        auto* item =
+            ItemPrefab("Prefabs/Dialogs/Roulette/Items", reward).Instantiate<RouletteRewardItem>(_rewards->GetNode());
         if (!item) {
             frame::Log::Assert(this, fmt::format("Type {}", EnumName(reward.TypeReward)));
             continue;

@@ -24,7 +24,8 @@ void WheelPointer::Describe(Fields& fields) {
 }
 
 void WheelPointer::Update() {
-    const int sector = static_cast<int>(std::fmod(_disc->LocalRotation() + Wheel::SectorAngle / 2, 360.f) / Wheel::SectorAngle);
+    const int sector =
+        static_cast<int>(std::fmod(_disc->LocalRotation() + Wheel::SectorAngle / 2, 360.f) / Wheel::SectorAngle);
     if (std::exchange(_sector, sector) == sector) return;
 
     _swingLtd = TweenValue(&GetNode(), KnockAngle, 0, 0.25f, &Node::SetLocalRotation).Eased(Ease::OutBack);
