@@ -162,7 +162,7 @@ void Deck::DestroyToBeRemovedGroups() {
 }
 
 void Deck::PlayGiveRewardForCollectChipsAnimation(const ChipViews& chips) {
-    auto* reward = Prefab("Prefabs/Items/RewardItems/CollectedCoin").Instantiate<ui::RewardItem>(GetNode());
+    auto* reward = Prefab("Prefabs/Items/RewardItems/CollectedCoin").Instantiate<ui::RewardItem>(*_groupsContainer);
     if (!reward) return;
     int coins = 0;
     for (const auto& chip : chips) coins += ChipModel::GetCountCoinsForChip(chip->Info());
@@ -171,7 +171,7 @@ void Deck::PlayGiveRewardForCollectChipsAnimation(const ChipViews& chips) {
     ui::GameItem& item = reward->GetGameItem();
     const Vec2 scale = state::GameSettings::ScaleChip;
     const float lift = scale.y * (state::GameSettings::ChipBounceShiftYUp + item.GetSize().y / 2) + 20;
-    const Vec2 start = GetNode().ToLocal(chips[chips.size() / 2]->GetNode().Position()) + Vec2(0, lift);
+    const Vec2 start = _groupsContainer->ToLocal(chips[chips.size() / 2]->GetNode().Position()) + Vec2(0, lift);
     item.SetLocalPosition(start);
     item.SetSortingLayerAndOrder("GameBoardInterface", 100);
     item.SetScale(0);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/resources/Resources.h"
 #include "play/level/BoardFixture.h"
 
@@ -11,7 +13,10 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using ui::TypeDialog;
 
-using BoardTest = BoardFixture;
+class BoardTest : public BoardFixture {
+protected:
+    ~BoardTest() override { Resources::SetFolders({}); }
+};
 
 TEST_F(BoardTest, AWinGrantsItsRewardsAndTheHeartBeforeItsDialogShows) {
     Play(12);
@@ -47,6 +52,8 @@ TEST_F(BoardTest, EqualChipsGatherAndThreeOfThemBurst) {
         Shot("match-" + std::to_string(10 + frame));
         if (frame == 7) {
             EXPECT_THAT(Texts(), Contains("+3"));
+            EXPECT_NEAR(harness::FindNode("Deck/CollectedCoin")->Position().x,
+                        harness::FindNode("Deck/Slot2")->Position().x, 0.5f);
         }
         Wait(0.07f);
     }
@@ -248,6 +255,33 @@ TEST_F(BoardTest, AnUnplayableLevelCostsNothing) {
     EXPECT_EQ(User().GetCurrentGameResult(), 0);
     TapControl("Play");
     support::WaitForChips(*this);
+}
+
+TEST_F(BoardTest, AnUnplayablePartCostsNothing) {
+    const std::filesystem::path assets = dataFolder / "assets";
+    std::filesystem::create_directories(assets / "Data/Levels");
+    std::ofstream(assets / "Data/Levels/Level_10_2.xml") << "<level";
+    auto folders = Resources::Folders();
+    folders.insert(folders.begin(), assets);
+    Resources::SetFolders(folders);
+
+    Play(10);
+    support::ClearChips(*this);
+    Wait(3);
+    EXPECT_FALSE(Board().IsEnable);
+    EXPECT_EQ(User().GetCountHearts(), 5);
+    EXPECT_EQ(User().GetCurrentLevelId(), 10);
+    EXPECT_THAT(Events("analytics"), Contains("progression_end"));
+}
+
+TEST_F(BoardTest, CoinsPayTripleAndKeysFeedTheSeasonPass) {
+    Play(31);
+    ASSERT_TRUE(User().BattlePas().IsActive());
+    TapAs(std::vector<std::string>(3, "coin_1"));
+    TapAs(std::vector<std::string>(3, "battle_pas_key"));
+    EXPECT_EQ(Board().GameProgress.CollectedCountCoinsInLevel, 9 + 3);
+    EXPECT_EQ(Board().GameProgress.CollectedBattlePassKeyInLevel, 3);
+    EXPECT_EQ(User().BattlePas().GetProgress(), 3);
 }
 
 }  // namespace
