@@ -20,7 +20,8 @@ void RemoteSettings::ApplyRemoteConfig(const platform::RemoteConfig::Values& res
 void RemoteSettings::ParseCheaters(std::string_view json) {
     const Json list = Json::Parse(json);
     CheaterData data;
-    for (const Json& entry : list["cheaters"].Items()) data.cheaters.push_back({entry["name"].Text(), entry["key"].Text()});
+    for (const Json& entry : list["cheaters"].Items())
+        data.cheaters.push_back({entry["name"].Text(), entry["key"].Text()});
     if (list.IsObject() && !list.HasErrors()) _cheaterData = std::move(data);
 }
 

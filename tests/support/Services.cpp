@@ -5,7 +5,8 @@ namespace support {
 namespace {
 
 void AnswerSheet(GameTest& game, std::string_view control, float lookTime, float answerTime) {
-    ASSERT_TRUE(game.WaitUntil([&] { return harness::FindControl(control).has_value(); }, 10)) << control << " never came";
+    ASSERT_TRUE(game.WaitUntil([&] { return harness::FindControl(control).has_value(); }, 10))
+        << control << " never came";
     game.Wait(lookTime);
     const auto button = harness::FindControl(control);
     ASSERT_TRUE(button) << control << " went by itself";

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "support/GameTest.h"
 
 // The player's side of the local ads and store. Call them after the tap that asks for an ad or a purchase; each returns

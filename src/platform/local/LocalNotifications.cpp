@@ -18,7 +18,8 @@ void LocalNotifications::RegisterChannel(const Channel& channel) {
 
 void LocalNotifications::Schedule(const Notification& notification, std::string_view channelId) {
     _scheduled.emplace_back(notification, channelId);
-    OnActivity({"notifications", "schedule", {{"text", notification.text}, {"time", FormatTime(notification.fireTime)}}});
+    OnActivity(
+        {"notifications", "schedule", {{"text", notification.text}, {"time", FormatTime(notification.fireTime)}}});
     Write();
 }
 
@@ -33,7 +34,8 @@ void LocalNotifications::Write() const {
 
     Json file = {{"channels", Json::array()}, {"scheduled", Json::array()}};
     for (const auto& [id, name, description, importance] : _channels) {
-        file["channels"].push_back({{"id", id}, {"name", name}, {"description", description}, {"importance", importance}});
+        file["channels"].push_back(
+            {{"id", id}, {"name", name}, {"description", description}, {"importance", importance}});
     }
     for (const auto& [notification, channelId] : _scheduled) {
         file["scheduled"].push_back({{"time", FormatTime(notification.fireTime)},

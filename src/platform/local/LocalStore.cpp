@@ -28,9 +28,10 @@ void LocalStore::Buy(std::string_view sku, Answer onAnswer) {
     auto* sheet = product && IsReady() ? Prefab("Prefabs/System/StoreSheet").Instantiate<StoreSheet>() : nullptr;
     if (!sheet) return Settle(std::nullopt, onAnswer);
 
-    sheet->Ask(product->title, PriceLabel(sku), {this, [this, price = product->priceInDollars, onAnswer](bool isConfirmed) {
-                   Settle(isConfirmed ? std::optional(price) : std::nullopt, onAnswer);
-               }});
+    sheet->Ask(product->title, PriceLabel(sku),
+               {this, [this, price = product->priceInDollars, onAnswer](bool isConfirmed) {
+                    Settle(isConfirmed ? std::optional(price) : std::nullopt, onAnswer);
+                }});
 }
 
 void LocalStore::Settle(std::optional<float> paid, const Answer& onAnswer) {

@@ -21,7 +21,8 @@ void AnalyticsManager::SetCustomProperty(std::string_view propertyName, const Ev
 
 void AnalyticsManager::RealPayment(float inAppPrice, std::string_view inAppName, std::string_view isoCode,
                                    std::string_view transactionId) {
-    for (const auto& provider : _analyticsProviders) provider->RealPayment(inAppPrice, inAppName, isoCode, transactionId);
+    for (const auto& provider : _analyticsProviders)
+        provider->RealPayment(inAppPrice, inAppName, isoCode, transactionId);
 }
 
 void AnalyticsManager::InAppPurchase(std::string_view purchaseName, int cost) {
@@ -32,7 +33,8 @@ void AnalyticsManager::CustomEvent(std::string_view eventName, const EventParams
     for (const auto& provider : _analyticsProviders) provider->CustomEvent(eventName, parameters);
 }
 
-void AnalyticsManager::CustomEvent(std::string_view eventName, std::string_view paramName, const EventValue& paramValue) {
+void AnalyticsManager::CustomEvent(std::string_view eventName, std::string_view paramName,
+                                   const EventValue& paramValue) {
     CustomEvent(eventName, {{std::string(paramName), paramValue}});
 }
 
@@ -51,8 +53,10 @@ void AnalyticsManager::StartProgressionEvent(int levelId) {
 
 void AnalyticsManager::EndProgressionEvent(int levelId, bool success, float duration, const Amounts& earned,
                                            const Amounts& spent) {
-    for (const auto& provider : _analyticsProviders) provider->EndProgressionEvent(levelId, success, duration, earned, spent);
-    Log::Message("[AnalyticsManager]=EndProgressionEvent levelId=({}) success=({})", levelId, success ? "True" : "False");
+    for (const auto& provider : _analyticsProviders)
+        provider->EndProgressionEvent(levelId, success, duration, earned, spent);
+    Log::Message("[AnalyticsManager]=EndProgressionEvent levelId=({}) success=({})", levelId,
+                 success ? "True" : "False");
 }
 
 std::vector<std::string> AnalyticsManager::GetIdProviders() const {

@@ -34,7 +34,8 @@ void Send(std::string_view event, std::initializer_list<Pair> pairs) {
 int AppsflyerProvider::BalanceId(int levelOrder) {
     const std::string name = fmt::format("level_{}", levelOrder);
     std::uint32_t hashes[] = {5381, 5381};
-    for (std::size_t i = 0; i < name.size(); ++i) hashes[i % 2] = (hashes[i % 2] * 33) ^ static_cast<unsigned char>(name[i]);
+    for (std::size_t i = 0; i < name.size(); ++i)
+        hashes[i % 2] = (hashes[i % 2] * 33) ^ static_cast<unsigned char>(name[i]);
     return static_cast<int>(hashes[0] + hashes[1] * 1566083941u);
 }
 
@@ -44,12 +45,20 @@ void AppsflyerProvider::AppLogin() {
 
 void AppsflyerProvider::StartLevel(bool isFake, std::string_view levelType, std::string_view placement, int levelOrder,
                                    int balanceId) {
-    Send("g_start_level", {{"is_fake", isFake}, {"level_type", levelType}, {"placement", placement}, {"level_order", levelOrder}, {"balance_id", balanceId}});
+    Send("g_start_level", {{"is_fake", isFake},
+                           {"level_type", levelType},
+                           {"placement", placement},
+                           {"level_order", levelOrder},
+                           {"balance_id", balanceId}});
 }
 
 void AppsflyerProvider::FinishLevel(bool isFake, std::string_view levelType, int levelOrder, int balanceId,
                                     std::string_view result) {
-    Send("g_finish_level", {{"is_fake", isFake}, {"level_type", levelType}, {"level_order", levelOrder}, {"balance_id", balanceId}, {"result", result}});
+    Send("g_finish_level", {{"is_fake", isFake},
+                            {"level_type", levelType},
+                            {"level_order", levelOrder},
+                            {"balance_id", balanceId},
+                            {"result", result}});
 }
 
 void AppsflyerProvider::FailLevel(bool isFake, std::string_view levelType, int levelOrder) {
@@ -65,33 +74,56 @@ void AppsflyerProvider::BoosterUsed(bool isFake, int type, int levelOrder, int b
 }
 
 void AppsflyerProvider::SecondChanceAction(std::string_view action, bool isFake, int levelOrder, int balanceId) {
-    Send("g_second_chance_action", {{"action", action}, {"is_fake", isFake}, {"level_order", levelOrder}, {"balance_id", balanceId}});
+    Send("g_second_chance_action",
+         {{"action", action}, {"is_fake", isFake}, {"level_order", levelOrder}, {"balance_id", balanceId}});
 }
 
 void AppsflyerProvider::InterstitialShow(int count, std::string_view placement, int noAdsFail, int noInetFail) {
-    Send("interstitial_show", {{"count", count}, {"placement", placement}, {"no_ads_fail", noAdsFail}, {"no_inet_fail", noInetFail}});
+    Send("interstitial_show",
+         {{"count", count}, {"placement", placement}, {"no_ads_fail", noAdsFail}, {"no_inet_fail", noInetFail}});
 }
 
 void AppsflyerProvider::VideoShow(int count, std::string_view placement, int noAdsFail, int noInetFail, float latency) {
-    Send("video_show", {{"count", count}, {"placement", placement}, {"no_ads_fail", noAdsFail}, {"no_inet_fail", noInetFail}, {"latency", latency}});
+    Send("video_show", {{"count", count},
+                        {"placement", placement},
+                        {"no_ads_fail", noAdsFail},
+                        {"no_inet_fail", noInetFail},
+                        {"latency", latency}});
 }
 
 void AppsflyerProvider::BannerShow(int count, int noAdsFail, int noInetFail, float latency) {
-    Send("banner_show", {{"count", count}, {"no_ads_fail", noAdsFail}, {"no_inet_fail", noInetFail}, {"latency", latency}});
+    Send("banner_show",
+         {{"count", count}, {"no_ads_fail", noAdsFail}, {"no_inet_fail", noInetFail}, {"latency", latency}});
 }
 
 void AppsflyerProvider::AdRevenuePaid(std::string_view adFormat, std::string_view adPlatform, std::string_view adSource,
-                                      std::string_view adUnitName, std::string_view currency, float value, float afRevenue) {
-    Send("ad_revenue_paid", {{"ad_format", adFormat}, {"ad_platform", adPlatform}, {"ad_source", adSource}, {"ad_unit_name", adUnitName}, {"currency", currency}, {"value", value}, {"af_revenue", afRevenue}});
+                                      std::string_view adUnitName, std::string_view currency, float value,
+                                      float afRevenue) {
+    Send("ad_revenue_paid", {{"ad_format", adFormat},
+                             {"ad_platform", adPlatform},
+                             {"ad_source", adSource},
+                             {"ad_unit_name", adUnitName},
+                             {"currency", currency},
+                             {"value", value},
+                             {"af_revenue", afRevenue}});
 }
 
 void AppsflyerProvider::AdImpression(std::string_view adFormat, std::string_view adPlatform, std::string_view adSource,
                                      std::string_view adUnitName, std::string_view currency, float value) {
-    Send("ad_impression", {{"ad_format", adFormat}, {"ad_platform", adPlatform}, {"ad_source", adSource}, {"ad_unit_name", adUnitName}, {"currency", currency}, {"value", value}});
+    Send("ad_impression", {{"ad_format", adFormat},
+                           {"ad_platform", adPlatform},
+                           {"ad_source", adSource},
+                           {"ad_unit_name", adUnitName},
+                           {"currency", currency},
+                           {"value", value}});
 }
 
-void AppsflyerProvider::AfPurchase(std::string_view afCurrency, std::string_view afContentId, float afRevenue, int afGuantity) {
-    Send("af_purchase", {{"af_currency", afCurrency}, {"af_content_id", afContentId}, {"af_revenue", afRevenue}, {"af_quantity", afGuantity}});
+void AppsflyerProvider::AfPurchase(std::string_view afCurrency, std::string_view afContentId, float afRevenue,
+                                   int afGuantity) {
+    Send("af_purchase", {{"af_currency", afCurrency},
+                         {"af_content_id", afContentId},
+                         {"af_revenue", afRevenue},
+                         {"af_quantity", afGuantity}});
 }
 
 void AppsflyerProvider::ReportAdRevenue(std::string_view adFormat, float usdRevenue) {

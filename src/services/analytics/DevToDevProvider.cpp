@@ -75,8 +75,9 @@ void DevToDevProvider::EndProgressionEvent(int levelId, bool success, float dura
     if (!std::exchange(_wasStartProgressionEvent, false)) return;
     Service().EndProgression(std::to_string(levelId), {success, static_cast<int>(duration), earned, spent});
     CustomEvent("level_end", {{"level_id", levelId}});
-    Log::Message("[DevToDevProvider]=EndProgressionEvent (level_id = {} success = {} duration = {} earned = {} spent = {})",
-                 levelId, success ? "True" : "False", duration, Spell(earned), Spell(spent));
+    Log::Message(
+        "[DevToDevProvider]=EndProgressionEvent (level_id = {} success = {} duration = {} earned = {} spent = {})",
+        levelId, success ? "True" : "False", duration, Spell(earned), Spell(spent));
 }
 
 std::string DevToDevProvider::GetId() const {

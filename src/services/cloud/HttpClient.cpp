@@ -47,11 +47,13 @@ void Send(const std::string& address, const std::optional<std::string>& form, Ht
 
 }  // namespace
 
-void HttpClient::PostRequest(std::string_view url, const Parameters& parameters, Handler onCompleted, Handler onFailed) {
+void HttpClient::PostRequest(std::string_view url, const Parameters& parameters, Handler onCompleted,
+                             Handler onFailed) {
     Send(AddressOf(url), EncodeForm(parameters), onCompleted, onFailed);
 }
 
-void HttpClient::GetRequest(std::string_view url, const Parameters& parameters, Handler onSuccessfully, Handler onError) {
+void HttpClient::GetRequest(std::string_view url, const Parameters& parameters, Handler onSuccessfully,
+                            Handler onError) {
     const std::string address = AddressOf(url) + (parameters.empty() ? "" : "&") + EncodeForm(parameters);
     LogTraffic(address);
     Send(address, std::nullopt, onSuccessfully, onError);

@@ -14,8 +14,9 @@ namespace services {
 namespace {
 
 constexpr const char* StateKey = "gdrp_consent";
-constexpr std::string_view ListedCountries[] = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de", "gr", "hu",
-                                                "ie", "it", "lv", "lt", "lu", "mt", "nl", "pl", "ro", "sk", "si", "es", "gb"};
+constexpr std::string_view ListedCountries[] = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi",
+                                                "fr", "de", "gr", "hu", "ie", "it", "lv", "lt", "lu",
+                                                "mt", "nl", "pl", "ro", "sk", "si", "es", "gb"};
 
 }  // namespace
 
