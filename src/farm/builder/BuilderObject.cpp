@@ -178,8 +178,9 @@ void BuilderObject::Fold(bool smoothly, const Callback& onFolded) {
 }
 
 bool BuilderObject::TakesInput() const {
+    if (!_isEnable || LockDrag) return false;
     const bool isCovered = IsDialogOpenOrQueued() && !Root().DialogsController().IsHaveDialog(ui::TypeDialog::Tutorial);
-    return _isEnable && !LockDrag && !isCovered && MainBoard().IgnoreTimeLeft() <= 0;
+    return !isCovered && MainBoard().IgnoreTimeLeft() <= 0;
 }
 
 bool BuilderObject::GameObjectClickHandler(Node* selectedObj) {

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "dialogs/persons/PersonsDialogContent.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Sorting.h"
 #include "farm/objects/BuildObject.h"
