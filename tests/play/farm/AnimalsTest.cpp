@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 #include <map>
 
 #include "engine/physics/Physics.h"
@@ -84,7 +84,7 @@ TEST_P(FullLocation, ForTenMinutesNoAnimalStandsInAnObstacleOrStopsForGood) {
     Shot("full_" + Here().LocationSettings->GetName());
 
     std::map<Animal*, int> lastMoved;
-    std::chrono::steady_clock::duration slowestSearch{};
+    std::clock_t slowestSearch = 0;
     for (int tick = 0; tick < 2400; ++tick) {
         Wait(0.25f);
         for (const auto& animal : Here().Animals()) {
@@ -99,12 +99,12 @@ TEST_P(FullLocation, ForTenMinutesNoAnimalStandsInAnObstacleOrStopsForGood) {
             ASSERT_LT(tick - lastMoved[animal.Get()], 4 * 30) << animal->GetName() << " has stopped";
 
             if (tick % 40 != 0) continue;
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = std::clock();
             NavigationMap(*animal).GetPathToMoveAnimal({});
-            slowestSearch = std::max(slowestSearch, std::chrono::steady_clock::now() - start);
+            slowestSearch = std::max(slowestSearch, std::clock() - start);
         }
     }
-    RecordProperty("slowest_search_us", static_cast<int>(slowestSearch / std::chrono::microseconds(1)));
+    RecordProperty("slowest_search_us", static_cast<int>(slowestSearch * 1000000 / CLOCKS_PER_SEC));
 }
 
 INSTANTIATE_TEST_SUITE_P(Farm, FullLocation, ValuesIn(AllPlaces),

@@ -1,4 +1,6 @@
+#include "engine/core/Screen.h"
 #include "farm/ViewerLocation.h"
+#include "mainboard/home/buttons/StarChestButton.h"
 #include "farm/objects/BuildObject.h"
 #include "play/farm/FarmFixture.h"
 
@@ -14,7 +16,7 @@ std::string_view ClipOf(const Location& location, const char* object) {
 }
 
 bool IsSideHudIn() {
-    return harness::FindControl("StarChestButton").has_value();
+    return Screen::Bounds().Contains(HomeScreen().StarChestButton->GetNode().Position());
 }
 
 TEST_F(FarmBuilding, AMissCostsNothingAndAHitRaisesTheBuilding) {
@@ -143,10 +145,10 @@ TEST_F(FarmBuilding, TheViewerReplaysAFinishedLocation) {
     StartAt({1, 2}, 0, 0);
     TapControl("Navigation/Locations");
     Wait(1);
-    TapControl("View");
+    TapControl("Visit");
     Step();
     const auto* viewer = Root().MainScene().GetNode().GetInChildren<ViewerLocation>(true);
-    const Ref<Location> viewed = viewer->Location;
+    const auto viewed = viewer->Location;
     ASSERT_TRUE(viewed);
     EXPECT_EQ(ClipOf(*viewed, "House"), "build");
     EXPECT_EQ(ClipOf(*viewed, "Garden"), "no_build_stay");

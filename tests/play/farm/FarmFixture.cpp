@@ -10,7 +10,7 @@ void FarmFixture::StartAt(Place place, int countBuilt, int stars, const std::vec
     state::ProfileData profile;
     profile.currentFarmId = place.farm;
     profile.currentLocationId = place.location;
-    profile.currentLevelId = profile.currentLevelXml = 4;
+    profile.currentLevelId = profile.currentLevelXml = 3;
     profile.countStar = stars;
     const auto set = [&](std::string flag) { profile.flags.push_back({std::move(flag), "true"}); };
     for (const char* flag : {"first_build", "buying_dog", "update_build_for_stars"}) set(flag);
