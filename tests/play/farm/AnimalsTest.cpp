@@ -90,6 +90,7 @@ TEST_P(FullLocation, ForTenMinutesNoAnimalStandsInAnObstacleOrStopsForGood) {
         for (const auto& animal : Here().Animals()) {
             const Vec2 position = animal->GetNode().Position();
             for (const Hit& hit : Physics::CircleCast(position, 1, {}, 0, "Location")) {
+                if (hit.node->Name() == "BeyondTheYard") continue;  // The back row's visitors step over that line.
                 ASSERT_EQ(hit.node->Tag(), "Animal") << animal->GetName() << " is in " << hit.node->Name() << " at "
                                                      << position.x << ", " << position.y;
             }

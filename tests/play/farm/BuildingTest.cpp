@@ -65,7 +65,7 @@ TEST_F(FarmBuilding, ABuildEndingUnderAnOpenOfferClosesItAndEndsItsDrag) {
     Move({0, 300});
     ASSERT_TRUE(Here().CheckBuildNowObjects());
     Wait(3);
-    Move(PartOfOffer("doghouse", "Target"));
+    Move(PartOfOffer("doghouse", "Target") + Vec2(0, 93));  // On the target, but off the button that is back on it.
     Up();
     Wait(1);
     EXPECT_EQ(Stars(), 8);
