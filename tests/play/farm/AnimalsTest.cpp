@@ -68,7 +68,7 @@ TEST_F(FarmAnimals, ADialogDuringATrickFreesTheMovingSlot) {
     Wait(1);
     EXPECT_EQ(Dog().MovementState, MovementState::Stop);
     EXPECT_FALSE(WaitUntil([] { return Dog().MovementState != MovementState::Stop; }, 10));
-    PressKey(Key::Escape);
+    SitThrough();
     EXPECT_TRUE(WaitUntil([] { return Dog().MovementState == MovementState::Move; }));
 }
 

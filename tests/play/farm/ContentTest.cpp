@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Sorting.h"
+#include "farm/navigation/Grid.h"
 #include "farm/objects/BuildObject.h"
 #include "farm/objects/InteractionPoint.h"
 #include "farm/objects/ObjectSorter.h"
@@ -28,6 +29,12 @@ void CheckAnimal(Animal& animal, const Location& location) {
     EXPECT_NE(animal.AnimalSettings->PersonsDialog(), "");
     EXPECT_EQ(animal.GetNode().Parent(), &location.AnimalContainer());
     EXPECT_TRUE(animal.FitsAt(animal.Position(), 1));
+    Grid grid(animal);
+    const Rect ground = animal.BordersMovement();
+    for (const Vec2& cell : grid.FreeCells(ground)) {
+        EXPECT_THAT(grid.BuildAStarPath(ground, grid.Align(animal.Position()), cell), Not(IsEmpty()))
+            << "it could be put into a pocket at " << cell.x << ", " << cell.y;
+    }
     frame::Tr(animal.AnimalSettings->NameTextId());
     frame::Tr(animal.AnimalSettings->DescriptionTextId());
 }

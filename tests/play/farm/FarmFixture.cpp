@@ -67,7 +67,8 @@ std::vector<TypeDialog> FarmFixture::SitThrough() {
         const bool isBusy = IsDialogOpenOrQueued() || Here().CheckBuildNowObjects() || !Here().CheckAllActionAfterBuildComplete();
         calm = isBusy ? 0 : calm + 1;
         if (!IsDialogOpenOrQueued()) continue;
-        const auto button = harness::FindControl("Continue");
+        auto button = harness::FindControl("Continue");
+        if (!button) button = harness::FindControl("Close");
         Tap(button ? button->point : Vec2(0, 700));
     }
     return seen;
