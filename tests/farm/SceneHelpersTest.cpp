@@ -9,7 +9,8 @@ namespace {
 using FarmHelpers = EngineFixture;
 
 TEST_F(FarmHelpers, SortersFollowHeightUnlessFixed) {
-    auto& moving = *Make(R"(<Node pos="0 123.7"><SortingGroup/><ObjectSorter onAwake="true"/></Node>)").Get<ObjectSorter>();
+    auto& moving =
+        *Make(R"(<Node pos="0 123.7"><SortingGroup/><ObjectSorter onAwake="true"/></Node>)").Get<ObjectSorter>();
     Node& fixed = Make(R"(<Node><Canvas order="-900"/><ObjectSorter fixedSortingOrder="true"/></Node>)");
     Step();
     EXPECT_EQ(moving.GetSortingOrder(), -123);

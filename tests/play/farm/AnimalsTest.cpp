@@ -34,7 +34,8 @@ TEST_F(FarmAnimals, ANewOneIsPresentedDropsInAndIsThereAfterARestart) {
     StartAt({}, 1, 1);
     EXPECT_FALSE(Dog().GetNode().IsActive());
     Buy("dog");
-    EXPECT_THAT(SitThrough(), ElementsAre(TypeDialog::GettingAnimal, TypeDialog::PersonsDialog, TypeDialog::SpecialRewards));
+    EXPECT_THAT(SitThrough(),
+                ElementsAre(TypeDialog::GettingAnimal, TypeDialog::PersonsDialog, TypeDialog::SpecialRewards));
     EXPECT_EQ(Dog().GetNode().Parent(), &Here().AnimalContainer());
     EXPECT_EQ(Dog().GetNode().Layer(), "Location");
     EXPECT_TRUE(WaitUntil([] { return Dog().MovementState == MovementState::Move; }));
@@ -91,8 +92,8 @@ TEST_P(FullLocation, ForTenMinutesNoAnimalStandsInAnObstacleOrStopsForGood) {
             const Vec2 position = animal->GetNode().Position();
             for (const Hit& hit : Physics::CircleCast(position, 1, {}, 0, "Location")) {
                 if (hit.node->Name() == "BeyondTheYard") continue;  // The back row's visitors step over that line.
-                ASSERT_EQ(hit.node->Tag(), "Animal") << animal->GetName() << " is in " << hit.node->Name() << " at "
-                                                     << position.x << ", " << position.y;
+                ASSERT_EQ(hit.node->Tag(), "Animal")
+                    << animal->GetName() << " is in " << hit.node->Name() << " at " << position.x << ", " << position.y;
             }
             ASSERT_EQ(animal->ObjectSorter().GetSortingOrder(), -static_cast<int>(position.y));
             ASSERT_NEAR(animal->GetNode().LocalScale().x, 1 - 0.6f * InverseLerp(-450, 800, position.y), 1e-4f);

@@ -1,7 +1,7 @@
 #include "engine/core/Screen.h"
 #include "farm/ViewerLocation.h"
-#include "mainboard/home/buttons/StarChestButton.h"
 #include "farm/objects/BuildObject.h"
+#include "mainboard/home/buttons/StarChestButton.h"
 #include "play/farm/FarmFixture.h"
 
 namespace farm {

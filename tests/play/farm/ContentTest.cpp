@@ -105,10 +105,12 @@ TEST_F(FarmContent, EveryLocationKeepsTheRulesThatTheCodeReliesOn) {
 }
 
 TEST_F(FarmContent, TheFirstTwoOffersAreThoseOfTheTutorials) {
-    for (const auto& [built, name, conversation] : {std::tuple(0, "house", "02_build_house"), {1, "dog", "03_got_dog"}}) {
+    for (const auto& [built, name, conversation] :
+         {std::tuple(0, "house", "02_build_house"), {1, "dog", "03_got_dog"}}) {
         StartAt({}, built, 1);
         EXPECT_THAT(ShownOffers(), ElementsAre(name));
-        EXPECT_EQ(Here().GetLocationObjectsAtAnAffordablePrice().at(0)->GetObjectSettings()->PersonsDialog(), conversation);
+        EXPECT_EQ(Here().GetLocationObjectsAtAnAffordablePrice().at(0)->GetObjectSettings()->PersonsDialog(),
+                  conversation);
         Quit();
     }
 }

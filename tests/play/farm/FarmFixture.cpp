@@ -6,6 +6,17 @@
 
 namespace farm {
 
+namespace {
+
+Vec2 WayOn() {
+    for (const char* name : {"Continue", "Take", "Close"}) {
+        if (const auto button = harness::FindControl(name)) return button->point;
+    }
+    return {0, 700};
+}
+
+}  // namespace
+
 void FarmFixture::StartAt(Place place, int countBuilt, int stars, const std::vector<std::string>& moreFlags) {
     state::ProfileData profile;
     profile.currentFarmId = place.farm;
@@ -43,8 +54,10 @@ Vec2 FarmFixture::PartOfOffer(const std::string& object, const std::string& part
 }
 
 void FarmFixture::OpenOffer(const std::string& object) {
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::count(ShownOffers(), object) && MainBoard().IgnoreTimeLeft() <= 0; }))
-        << object << " is not offered";
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::ranges::count(ShownOffers(), object) && MainBoard().IgnoreTimeLeft() <= 0;
+    })) << object
+        << " is not offered";
     TapControl("Offer_" + object + "/Button");
     Wait(1);
 }
@@ -58,18 +71,17 @@ std::vector<TypeDialog> FarmFixture::SitThrough() {
     std::vector<TypeDialog> seen;
     Object listener;
     Root().DialogsController().OnShowDialog.Subscribe(&listener, [&](TypeDialog type) { seen.push_back(type); });
-    for (int calm = 0, round = 0; calm < 4; ++round) {
+    for (int calm = 0, round = 0; calm < 8; ++round) {
         if (round > 200) {
             ADD_FAILURE() << "the farm does not come to rest";
             break;
         }
         Wait(0.5f);
-        const bool isBusy = IsDialogOpenOrQueued() || Here().CheckBuildNowObjects() || !Here().CheckAllActionAfterBuildComplete();
+        const bool isBusy =
+            IsDialogOpenOrQueued() || Here().CheckBuildNowObjects() || !Here().CheckAllActionAfterBuildComplete();
         calm = isBusy ? 0 : calm + 1;
         if (!IsDialogOpenOrQueued()) continue;
-        auto button = harness::FindControl("Continue");
-        if (!button) button = harness::FindControl("Close");
-        Tap(button ? button->point : Vec2(0, 700));
+        Tap(WayOn());
     }
     return seen;
 }
