@@ -77,6 +77,8 @@ void GameBoardInterface::Init() {
 void GameBoardInterface::InitGameObjectInfos() {
     const auto remember = [this](Node& bar, Vec2 direction, float further) {
         GameObjectInfo info(bar);
+        // The place is worked out for a bar's middle, but the bars hang by their outer edges.
+        further += glm::dot((bar.Pivot() - 0.5f) * bar.Size(), direction);
         info.SetLocalHidePosition(frame::GetLocalPositionOffBoundsByDirection(GetNode(), bar, direction) +
                                   direction * further);
         return info;
