@@ -74,7 +74,7 @@ void LoseLevel(GameTest& game) {
     }
 }
 
-void LevelTest::StartLevel(int level, const std::vector<std::string>& unseen) {
+void LevelTest::PrepareProfile(int level, const std::vector<std::string>& unseen) {
     std::vector<std::string> seen{"01_arrival",       "update_build_for_stars", "first_build",
                                   "buying_dog",       "open_battle_pas",        "open_money_box",
                                   "level_with_coins", "double_level",           "game_rating"};
@@ -88,6 +88,10 @@ void LevelTest::StartLevel(int level, const std::vector<std::string>& unseen) {
     profile.timeStamp = options.startTime;
     profile.roulette.wasTheFirstShow = true;
     profile.eventOffers.showHistory.emplace_back(state::EventOffers::beginer_pack_sku);
+}
+
+void LevelTest::StartLevel(int level, const std::vector<std::string>& unseen) {
+    PrepareProfile(level, unseen);
     Start(profile.ToJson(false));
     TapControl("Play");
 }

@@ -23,8 +23,10 @@ void LoseLevel(GameTest& game);
 /// For scenarios that begin inside a level.
 class LevelTest : public GameTest {
 protected:
-    /// Launches with `profile` at that level and presses Play. The player has seen every story, tutorial and booster
-    /// introduction, except for the flags in `unseen`.
+    /// Puts `profile` at that level. The player has seen every story, tutorial and booster introduction, except for the
+    /// flags in `unseen`.
+    void PrepareProfile(int level, const std::vector<std::string>& unseen = {});
+    /// The same, then launches and presses Play.
     void StartLevel(int level, const std::vector<std::string>& unseen = {});
     /// Until that dialog takes input; fails the test when it never does.
     bool WaitForDialog(ui::TypeDialog type);
