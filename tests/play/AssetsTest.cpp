@@ -14,16 +14,23 @@ namespace {
 
 using AssetsTest = support::GameTest;
 
+void DropBases(const Element& element, std::vector<std::string>& templates) {
+    std::erase(templates, element.Value("from"));
+    for (const Element& child : element.children) DropBases(child, templates);
+}
+
 // A mistake in any of them is a logged error, which fails the test.
 TEST_F(AssetsTest, EveryTemplateAndAnimationLoads) {
     Start();
     for (const std::string& path : Resources::List("Animations", ".xml")) EXPECT_TRUE(Clips::Load(path)) << path;
-    for (const char* folder : {"Prefabs", "UserConsent"}) {
-        for (const std::string& path : Resources::List(folder, ".xml")) {
-            Node* copy = Prefab(path).Instantiate(*Root().MainScene().DialogLayer);
-            ASSERT_TRUE(copy) << path;
-            copy->DestroyNow();
-        }
+    std::vector<std::string> templates = Resources::List("Prefabs", ".xml");
+    Accept(templates, Resources::List("UserConsent", ".xml"));
+    // A base may leave gaps for those that build on it, and is loaded through them.
+    for (const std::string& path : std::vector(templates)) DropBases(Element::Load(path).value(), templates);
+    for (const std::string& path : templates) {
+        Node* copy = Prefab(path).Instantiate(*Root().MainScene().DialogLayer);
+        ASSERT_TRUE(copy) << path;
+        copy->DestroyNow();
     }
 }
 

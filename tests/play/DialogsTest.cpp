@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
+#include "harness/Profiles.h"
 #include "support/GameTest.h"
 #include "ui/dialog/DialogsController.h"
 #include "ui/dialog/InfoDialog.h"
@@ -18,14 +19,7 @@ class DialogsTest : public support::GameTest {
 protected:
     ~DialogsTest() override { Resources::SetFolders({}); }
 
-    void SetUp() override {
-        Start(R"({"currentLevelId": 2, "currentLevelXml": 2})");
-        // The story and the tutorials are not the subject here.
-        for (int i = 0; i < 5; ++i) {
-            Wait(2);
-            Dialogs().RemoveAllDialogs();
-        }
-    }
+    void SetUp() override { Start(harness::SeasonedProfile(3).ToJson(false)); }
 
     static DialogsController& Dialogs() { return Root().DialogsController(); }
     static float Backdrop() { return Root().MainScene().DialogFade->GetNode().Get<CanvasGroup>()->Alpha(); }
@@ -66,11 +60,8 @@ TEST_F(DialogsTest, TheQueueGetsPastOpeningsThatOpenNothing) {
     CloseTopDialog();
     EXPECT_EQ(TextOf("Info/Header"), "Second");
     EXPECT_EQ(Dialogs().GetCountDialogs(), 2);
-    Wait(1);
-    TapControl("Info/Close");
-    Wait(0.4f);
-    EXPECT_THAT(std::span(seen).first(5), ElementsAre("create", "create", "hide", "hide", "none left"));
-    Quit();
+    CloseTopDialog();
+    EXPECT_THAT(seen, ElementsAre("create", "create", "hide", "hide", "none left"));
 }
 
 TEST_F(DialogsTest, ADialogOfTheWrongClassDoesNotStayOpenUnseen) {
@@ -90,11 +81,13 @@ TEST_F(DialogsTest, WaitGivesUpAfterFifteenSeconds) {
 TEST_F(DialogsTest, AHundredOpeningsLeaveNothingBehind) {
     OpenInfo("Warm-up");
     CloseTopDialog();
+    Wait(2);
     const int nodes = Scene::CountNodes(), tweens = CountTweens();
     for (int i = 0; i < 100; ++i) {
         OpenInfo("Again");
         CloseTopDialog();
     }
+    Wait(2);
     EXPECT_EQ(Scene::CountNodes(), nodes);
     EXPECT_EQ(CountTweens(), tweens);
 }
@@ -103,6 +96,7 @@ TEST_F(DialogsTest, EveryKindOfAnimationBringsADialogInAndTakesItAway) {
     const support::TemporaryFolder assets;
     std::filesystem::create_directories(assets / "Prefabs/Dialogs");
     std::ofstream(assets / "Clips.xml") << R"(<Animator>
+        <Clip name="rest"/>
         <Clip name="show" length="0.4"><Track node="Root" property="scale" keys="0: 0; 0.4: 1"/></Clip>
         <Clip name="hide" length="0.4"><Track node="Root" property="scale" keys="0: 1; 0.4: 0"/></Clip></Animator>)";
     auto folders = Resources::Folders();
@@ -113,7 +107,9 @@ TEST_F(DialogsTest, EveryKindOfAnimationBringsADialogInAndTakesItAway) {
         std::ofstream(assets / "Prefabs/Dialogs/Test.xml")
             << R"(<Node name="Info" from="Prefabs/Dialogs/Info"><Animator clips="Clips"/><InfoDialog><show type=")"
             << kind << R"("/><hide type=")" << kind << R"("/></InfoDialog></Node>)";
+        Quit();
         Resources::SetFolders(folders);
+        SetUp();
         const Ref<Dialog> dialog = Dialogs().Open<InfoDialog>(TypeDialog::Test, 0, "Header", "Message");
         const auto isAtRest = [&] {
             return dialog->GetNode().Child("Root")->WorldRect() == Scene::Top().WorldRect() &&

@@ -55,9 +55,9 @@ void Harness::Restart(float secondsAway) {
     Launch(_options);
 }
 
-void Harness::Step() {
+void Harness::StepAndDraw(const engine::Callback& draw) {
     _run->platform.Update(FrameTime);
-    _run->engine.Frame(FrameTime);
+    _run->engine.Frame(FrameTime, draw);
 }
 
 void Harness::Wait(float seconds) {

@@ -42,7 +42,7 @@ public:
     bool IsRunning() const { return _run != nullptr; }
     std::uint64_t Seed() const { return _options.seed; }
 
-    void Step();
+    virtual void Step() { StepAndDraw({}); }
     void Wait(float seconds);
     /// Asks before every frame; false when the time ran out.
     bool WaitUntil(const std::function<bool()>& condition, float timeout = 30);
@@ -70,6 +70,9 @@ public:
     std::vector<platform::Activity> TakeEvents() { return std::exchange(_events, {}); }
     /// The errors that the engine has logged.
     const std::vector<std::string>& Errors() const { return _errors; }
+
+protected:
+    void StepAndDraw(const engine::Callback& draw);
 
 private:
     struct Run;

@@ -1,3 +1,4 @@
+#include "dialogs/tutorial/TutorialController.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Screen.h"
 #include "frame/MainController.h"
@@ -53,6 +54,8 @@ const Command::Registration state("state", [](Command& command) {
     for (const auto& dialog : dialogs.Dialogs())
         command.answer["dialogs"].push_back(engine::EnumName(dialog->GetTypeDialog()));
     command.answer["queued"] = dialogs.GetCountDialogs() - dialogs.GetCountActiveDialogs();
+    if (const std::string name = frame::Root().TutorialController().OpenTutorialName(); !name.empty())
+        command.answer["tutorial"] = name;
 });
 
 }  // namespace

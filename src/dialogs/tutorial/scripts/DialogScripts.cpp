@@ -1,4 +1,7 @@
 #include "dialogs/moneybox/MoneyBoxDialog.h"
+#include "dialogs/pass/BattlePasDialog.h"
+#include "dialogs/pass/cells/SimpleChainLinkItem.h"
+#include "dialogs/pass/other/ProgressBar.h"
 #include "dialogs/tutorial/scripts/Scripts.h"
 #include "frame/MainController.h"
 #include "ui/buttons/AnimatedButton.h"
@@ -59,10 +62,35 @@ private:
     }
 };
 
+class FirstPassPrize final : public TwoStepScript<BattlePasDialog> {
+public:
+    explicit FirstPassPrize(TutorialDialog& dialog) : TwoStepScript(dialog, ui::TypeDialog::BattlePas) {}
+
+    void SetUp() override {
+        if (_host) _host->ScrollToChainLink(1, false);
+        const auto* cell = dynamic_cast<SimpleChainLinkItem*>(_host ? _host->GetChainLinkItem(1) : nullptr);
+        Aim(cell ? &cell->GetFreePrizeItem() : nullptr);
+    }
+
+    BubblePlace Place() const override { return {.anchor = {0.5f, 1}, .left = false}; }
+    bool FollowsSafeArea() const override { return false; }
+    void OnFirstPhrase() override { Spotlight(Vec2(380), AskForPress({this, &FirstPassPrize::NextStep}), {-10, 0}); }
+    void OnPress(bool onEmpty) override {
+        if (onEmpty && _dialog.CurrentPhraseNumber() > 0) _dialog.Hide(true);
+    }
+
+private:
+    void ShowSecondStep() override {
+        _dialog.GetFocus().FocusToPosition(_host->GetProgressBar().GetNode().Position(), Vec2(370, 160), true, false,
+                                           0.4f, 0);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<TutorialScript> CreateDialogScript(std::string_view name, TutorialDialog& dialog) {
     if (name == "about_money_box") return std::make_unique<AboutMoneyBox>(dialog);
+    if (name == "take_first_battle_pas") return std::make_unique<FirstPassPrize>(dialog);
     return nullptr;
 }
 
