@@ -75,9 +75,9 @@ TEST_F(WinDialogTest, AWatchedAdPaysWhatTheArrowStoppedOn) {
     TapControl("Win/Multiply");
 
     // A quick second tap must not close the dialog under the ad.
-    const Vec2 continueButton = Dialog().GetNode().Find("Continue")->Position();
-    Tap(continueButton);
-    EXPECT_FALSE(Dialog().WillBeHide);
+    Tap(Dialog().GetNode().Find("Continue")->Position());
+    Step();
+    ASSERT_TRUE(Find(TypeDialog::Win));
     EXPECT_EQ(TextOf("Win/Reward"), "150");
 
     support::WatchAd(*this);
