@@ -63,11 +63,13 @@ Node& BuilderObject::StarDummy() const {
 }
 
 void BuilderObject::SetSortingLayerAndOrder(std::string_view layer, int order) {
+    // The parts of a closed offer stay below the panel of an open one.
+    const int step = _isOpen ? 10 : 1;
     _canvas->SetSortingLayerAndOrder(layer, order);
-    _descriptionPanel->SetSortingLayerAndOrder(layer, order + 10);
-    _builderButton->SetSortingLayerAndOrder(layer, order + 20);
-    _readyParticle->SetSortingLayerAndOrder(layer, order + 30);
-    _dragObject->SetSortingLayerAndOrder(layer, order + 40);
+    _descriptionPanel->SetSortingLayerAndOrder(layer, order + step);
+    _builderButton->SetSortingLayerAndOrder(layer, order + 2 * step);
+    _readyParticle->SetSortingLayerAndOrder(layer, order + 3 * step);
+    _dragObject->SetSortingLayerAndOrder(layer, order + 4 * step);
 }
 
 float BuilderObject::GetProgress() const {
@@ -127,9 +129,14 @@ void BuilderObject::Remove() {
     Hide(true, 0, {this, [this] { GetNode().Destroy(); }});
 }
 
+void BuilderObject::SetOpen(bool isOpen) {
+    _isOpen = isOpen;
+    SetSortingOrder(GetSortingOrder());
+}
+
 void BuilderObject::Open(bool smoothly) {
     if (_isClosing || IsLocked()) return;
-    _isOpen = true;
+    SetOpen(true);
     _descriptionPanel->UpdateAvailablePositionPanel();
     _directionArrow->SetOpenStay();
 
@@ -166,7 +173,7 @@ void BuilderObject::Close(bool smoothly) {
 
 /// Every way out of the open state comes through here, so the location always hears of it.
 void BuilderObject::Fold(bool smoothly, const Callback& onFolded) {
-    _isOpen = false;
+    SetOpen(false);
     if (std::exchange(_dragNow, false)) _dragObject->MoveBack();
     RestIcon();
     _builderButton->SetPressFeedback(true);

@@ -69,6 +69,7 @@ private:
     void OnChangeStarCount(bool smoothly);
     void UpdateProgress(bool smoothly, float delay);
     void RestIcon();
+    void SetOpen(bool isOpen);
     void ShowRing(bool smoothly, float delay, const Callback& onComplete);
     void Fold(bool smoothly, const Callback& onFolded = {});
     void OnPress();

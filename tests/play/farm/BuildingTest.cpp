@@ -141,6 +141,16 @@ TEST_F(FarmBuilding, BothFarmsCanBeBuiltToTheEnd) {
     EXPECT_TRUE(FarmController::CheckFarmCompleted(2));
 }
 
+TEST_F(FarmBuilding, TheCoinsWarningLeadsToTheStore) {
+    StartAt({}, 0, 0);
+    Here().CreateNotEnoughCoinsWarning(Here().GetNode());
+    Wait(0.8f);
+    EXPECT_THAT(Texts(), Contains("Not enough coins!"));
+    Wait(2);
+    EXPECT_THAT(Texts(), Not(Contains("Not enough coins!")));
+    EXPECT_THAT(Drive("state"), HasSubstr(R"("screen":1)"));
+}
+
 TEST_F(FarmBuilding, TheViewerReplaysAFinishedLocation) {
     StartAt({1, 2}, 0, 0);
     TapControl("Navigation/Locations");
