@@ -78,6 +78,8 @@ void MainBoard::OnEnableBoard(bool smoothly, float delay) {
 
 float MainBoard::OnDisableBoard(bool smoothly) {
     IsEnable = false;
+    // A level is played over the farm, even when Play was caught as the home screen slid away.
+    if (!IsFirstEnable) ScreensController->ChangeScreenById(HomeScreenId, false, false);
     MainBoardInterface->OnDisableBoard(smoothly);
     ScreensController->OnDisableBoard(smoothly);
     Root().MainScene().Farm->OnDisableMainBoard(smoothly);

@@ -9,6 +9,7 @@
 #include "frame/MainScene.h"
 #include "mainboard/MainBoard.h"
 #include "mainboard/home/MainScreen.h"
+#include "mainboard/screens/ScreensController.h"
 #include "state/User.h"
 #include "ui/dialog/DialogsController.h"
 
@@ -43,6 +44,11 @@ bool CanBuyFirstOffer() {
     return !affordable.empty() && affordable.front() == offered.front();
 }
 
+/// Every lesson points at something on the home screen.
+bool IsHomeInView() {
+    return TheBoard().IsEnable && TheBoard().ScreensController->CurrentScreenId() == HomeScreenId;
+}
+
 constexpr MainBoardTutorial::Lesson Lessons[] = {
     {AfterUpdate, [] { return IsUnseen(AfterUpdate); }},
     {"first_build", [] { return IsDueAtLevel(2, "first_build") && CanBuyFirstOffer(); }, true},
@@ -70,7 +76,7 @@ void MainBoardTutorial::CheckNeedTutorial() {
 
 void MainBoardTutorial::OpenNextTutorial(float delay) {
     std::erase_if(_tutorialData, [](const Lesson* lesson) { return !lesson->isDue(); });
-    if (_tutorialData.empty() || !TheBoard().IsEnable) return;
+    if (_tutorialData.empty() || !IsHomeInView()) return;
     const Lesson* lesson = _tutorialData.front();
     _tutorialData.pop_front();
     Root().DialogsController().OpenOrQueue(delay, MainBoard::QueuedDelay,
@@ -78,7 +84,7 @@ void MainBoardTutorial::OpenNextTutorial(float delay) {
 }
 
 void MainBoardTutorial::OpenTutorial(const Lesson& lesson, float delay) {
-    if (!TheBoard().IsEnable || !lesson.isDue()) return;
+    if (!IsHomeInView() || !lesson.isDue()) return;
     Callback onStartShow, onStartHide;
     if (lesson.hidesSideColumns) {
         onStartShow = [] { Home().HideLeftAndRightHud(true, 0); };

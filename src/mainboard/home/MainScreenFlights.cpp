@@ -72,8 +72,11 @@ float MainScreen::StartFlyStar(float delay) {
     Fly(*star, StarPanel->StarDummy(), StarPanel->GetAnimatedButton(), delay, spin,
         [] { Root().User().WasChangeStarCount(true); });
 
-    const float toChest = TheBoard().IsEnable && StarChestButton ? StarChestButton->StartFlyStar(delay) : 0;
-    return std::max(toChest, delay + FlightTime + FadeTime);
+    const float toCounter = delay + FlightTime + FadeTime;
+    if (!StarChestButton) return toCounter;
+    if (TheBoard().IsEnable) return std::max(toCounter, StarChestButton->StartFlyStar(delay));
+    StarChestButton->SetCountStar(false);
+    return toCounter;
 }
 
 float MainScreen::StartFlyCoinToCoinPanel(float delay) {

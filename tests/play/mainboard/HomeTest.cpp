@@ -65,6 +65,22 @@ TEST_F(HomeTest, TheWonStarCoinsAndKeyFlyToTheirCounters) {
     }
 }
 
+TEST_F(HomeTest, TheCountersAreRightAfterGoingStraightOnFromAWinAndLeavingThatLevel) {
+    profile.flags.push_back({state::User::LocationFlag(1, 1, "house"), "true"});
+    profile.flags.push_back({state::User::LocationFlag(1, 1, "dog"), "true"});
+    StartLevel(21);
+    support::WinLevel(*this);
+    WaitForDialog(TypeDialog::Win);
+    Wait(4);
+    TapControl("Win/Continue");
+    Wait(4);
+    ASSERT_TRUE(Board().IsEnable);
+    frame::Root().MainScene().EnableMainBoard(true, 0);
+    Wait(3);
+    EXPECT_EQ(TextOf("Top/Stars/Label"), "1");
+    EXPECT_EQ(TextOf("StarChestButton/Label"), "1/20");
+}
+
 TEST_F(HomeTest, EachCounterAndFeatureButtonLeadsToItsPlace) {
     PrepareProfile(30);
     profile.hearts = 2;

@@ -89,6 +89,13 @@ TEST_F(PagingTest, ADialogEndsASwipeAndBlocksTheNext) {
     ExpectToSettleOn(HomeScreenId);
 }
 
+TEST_F(PagingTest, ALevelStartedDuringASnapIsPlayedOverTheFarm) {
+    TapControl("Navigation/Store");
+    TheBoard().PlayGame();
+    Wait(1);
+    EXPECT_TRUE(frame::Root().MainScene().Farm->GetNode().IsActive());
+}
+
 TEST_F(PagingTest, ADragFromAButtonDoesNotPage) {
     const Vec2 play = harness::FindControl("Play")->point;
     Drag(play, play + Vec2(-500, 0), 0.1f);

@@ -5,6 +5,7 @@
 #include "harness/Inspection.h"
 #include "play/mainboard/HomeFixture.h"
 #include "state/farm/FarmSettings.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -175,6 +176,19 @@ TEST_F(ReturnChecksTest, AQueuedTutorialWhoseButtonHasGoneIsDropped) {
     Close(TypeDialog::Roulette);
     EXPECT_EQ(Tutorial(), "open_money_box");
     EXPECT_FALSE(User().IsHaveFlag("open_battle_pas"));
+}
+
+TEST_F(ReturnChecksTest, APurchaseInTheStoreDoesNotSetOffATutorialOfTheHomeScreen) {
+    StartAtHome(25);
+    User().ClearFlag("open_money_box");
+    GoTo("Store");
+    TapControl("StoreScreen/Real");
+    support::ConfirmPurchase(*this);
+    Wait(2);
+    EXPECT_TRUE(User().IsPayer());
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    ComeBack();
+    EXPECT_EQ(Tutorial(), "open_money_box");
 }
 
 TEST_F(ReturnChecksTest, WithoutALocationNothingIsDueAndALevelStillStarts) {
