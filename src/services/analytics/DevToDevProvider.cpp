@@ -1,5 +1,6 @@
 #include "services/analytics/DevToDevProvider.h"
 
+#include "dialogs/tutorial/TutorialController.h"
 #include "frame/Log.h"
 #include "platform/Platform.h"
 #include "platform/services/Analytics.h"
@@ -12,7 +13,7 @@ using platform::Analytics;
 
 namespace {
 
-constexpr int MaxTutorialStep = 2;
+constexpr int MaxTutorialStep = dialogs::TutorialController::MaxTutorialStep;
 
 Analytics& Service() {
     return *platform::Platform::Current().analytics;

@@ -53,7 +53,8 @@ TEST_F(PanelTest, TheSettingsScreenHasAButtonForTestersOnly) {
     for (const bool isListed : {true, false}) {
         Quit();
         if (!isListed) std::filesystem::remove(dataFolder / "remote_config.json");
-        StartQuietly();
+        Start(R"({"currentLevelId": 5})");
+        Drive("settle");
         TapControl("Navigation/Settings");
         Wait(2);
         ASSERT_EQ(CanTap("Testers/Developer"), isListed);
