@@ -64,11 +64,15 @@ void ChestDialog::InitHeader() {
 }
 
 void ChestDialog::InitButton() {
-    Bind(_takeButton->GetButton(), {this, [this] { Hide(true); }});
-    _takeButton->HideScale(false);
+    const auto prepare = [this](ui::AnimatedButton& button, Callback onClick) {
+        Bind(button.GetButton(), onClick);
+        // In front of the chest's rays.
+        button.SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 12);
+        button.HideScale(false);
+    };
+    prepare(*_takeButton, {this, [this] { Hide(true); }});
     if (!_unlockBoosterButton) return;
-    Bind(_unlockBoosterButton->GetButton(), {this, &ChestDialog::ShowAdvertising});
-    _unlockBoosterButton->GetAnimatedButton().HideScale(false);
+    prepare(_unlockBoosterButton->GetAnimatedButton(), {this, &ChestDialog::ShowAdvertising});
     _unlockBoosterButton->GetAdvertisingStateVisualizer().UpdateState();
 }
 
