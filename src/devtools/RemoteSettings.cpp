@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/Json.h"
+#include "frame/Log.h"
 #include "platform/Platform.h"
 #include "services/ServiceSettings.h"
 
@@ -22,7 +23,9 @@ void RemoteSettings::ParseCheaters(std::string_view json) {
     CheaterData data;
     for (const Json& entry : list["cheaters"].Items())
         data.cheaters.push_back({entry["name"].Text(), entry["key"].Text()});
-    if (list.IsObject() && !list.HasErrors()) _cheaterData = std::move(data);
+    if (!list.IsObject() || list.HasErrors())
+        return frame::Log::Warning("[RemoteSettings] The tester list is malformed");
+    _cheaterData = std::move(data);
 }
 
 bool RemoteSettings::CheckIsCheater(std::string_view key) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
+#include "frame/Log.h"
 #include "frame/MainController.h"
 #include "platform/Platform.h"
 
@@ -46,7 +47,9 @@ std::vector<std::pair<int, std::string>> TextManager::Parse(std::string_view fil
 
 std::string TextManager::GetText(int id, bool isUpper) const {
     const auto found = _lines.find(id);
-    if (found == _lines.end()) Resources::Missing.insert(fmt::format("text {}", id));
+    if (found == _lines.end() && Resources::Missing.insert(fmt::format("text {}", id)).second) {
+        Log::Warning("[TextManager] text {} is missing in {}", id, LanguageName());
+    }
     const std::string text = found == _lines.end() ? "not text" : found->second;
     return isUpper ? ToUpper(text) : text;
 }

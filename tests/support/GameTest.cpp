@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "harness/Command.h"
 #include "platform/Preferences.h"
@@ -24,7 +25,8 @@ GameTest::GameTest() : _printedLevel(Logger::PrintedLevel) {
 }
 
 void GameTest::TearDown() {
-    if (HasFailure() && IsRunning()) Shot(testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (HasFailure() && IsRunning()) Shot(engine::ReplaceAll(name, "/", "_"));
     Quit();
     EXPECT_THAT(Errors(), IsEmpty());
     EXPECT_THAT(engine::Resources::Missing, IsEmpty());

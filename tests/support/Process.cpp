@@ -58,6 +58,11 @@ int Process::ExitCode() {
     return _status && WIFEXITED(*_status) ? WEXITSTATUS(*_status) : -1;
 }
 
+int Process::EndingSignal() {
+    ExitCode();
+    return _status && WIFSIGNALED(*_status) ? WTERMSIG(*_status) : 0;
+}
+
 std::string Process::Output() const {
     return platform::ReadFile(_streams / "out").value_or("");
 }

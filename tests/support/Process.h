@@ -26,6 +26,8 @@ public:
     void Signal(int signal) const;
     /// Waits for the end. The exit code, or -1 when it crashed or would not end.
     int ExitCode();
+    /// Waits for the end. The signal that caused it, or 0.
+    int EndingSignal();
     std::string Output() const;
     std::string ErrorOutput() const;
 

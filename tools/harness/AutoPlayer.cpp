@@ -235,7 +235,7 @@ void AutoPlayer::Answer(const ui::Dialog& dialog) {
         return _game.Away(
             static_cast<float>(Root().User().GetMaxCountHearts() * state::User::GetNeedTimeToRegenerateHearts()));
     }
-    if (!TapAny(path, {"Skip", "Continue", "Take", "Hide", "Close"})) _game.Tap(EmptySpot());
+    if (!TapAny(path, {"Skip", "Continue", "Close", "Take"})) _game.Tap(EmptySpot());
 }
 
 void AutoPlayer::AnswerLose(const ui::Dialog& dialog) {
@@ -252,9 +252,13 @@ void AutoPlayer::FollowTutorial() {
     const std::string name = Root().TutorialController().OpenTutorialName();
     _record.tutorials.insert(name);
     if (name == "first_build" && AffordableOffer()) return Build(*AffordableOffer());
-    // A tutorial covers every control but the one that it asks for.
-    const std::vector<Control> controls = ReachableControls();
-    _game.Tap(controls.empty() ? EmptySpot() : controls.back().point);
+    // A tutorial either goes on at a tap anywhere, or covers every control but the one that it asks for.
+    _game.Tap(EmptySpot());
+    _game.Wait(1);
+    const ui::DialogsController& dialogs = Root().DialogsController();
+    const ui::Dialog* tutorial = dialogs.SearchDialogByType(TypeDialog::Tutorial);
+    if (!tutorial || !tutorial->TakesInput()) return;
+    if (const auto controls = ReachableControls(); !controls.empty()) _game.Tap(controls.back().point);
 }
 
 bool AutoPlayer::TapAny(std::string_view path, std::initializer_list<std::string_view> names) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/Log.h"
 #include "frame/MainController.h"
 #include "frame/TextManager.h"
 #include "services/cloud/AuthorizationManager.h"
@@ -78,6 +79,8 @@ void CloudSaveController::OpenCloudSaveDialog(const std::string& saveStr) {
 void CloudSaveController::Load(const std::string& userId, Action<const std::string&> onComplete, Callback onFailed) {
     const auto onAnswer = [this, onComplete](const std::string& save) {
         _waitingForResponse = false;
+        if (!save.empty() && !StandingOf(save))
+            frame::Log::Warning("[CloudSaveController] The server's copy is no profile");
         onComplete(save);
     };
     HttpClient::PostRequest("load_mobile.php", {{"uid", userId}}, {this, onAnswer}, EndingTheWait(onFailed));

@@ -1,3 +1,4 @@
+#include "frame/Log.h"
 #include "platform/Platform.h"
 #include "state/RootLinks.h"
 #include "state/User.h"
@@ -20,7 +21,10 @@ std::unique_ptr<User> User::Load() {
         data->Repair();
         return std::make_unique<User>(std::move(*data));
     }
-    if (!text.empty()) Store(UnreadableSaveKey, text);
+    if (!text.empty()) {
+        frame::Log::Warning("[User] The saved profile could not be read and is kept as \"{}\"", UnreadableSaveKey);
+        Store(UnreadableSaveKey, text);
+    }
     return std::make_unique<User>(true);
 }
 

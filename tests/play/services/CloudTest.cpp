@@ -8,6 +8,8 @@
 #include "services/cloud/AuthorizationManager.h"
 #include "services/cloud/CloudSaveController.h"
 #include "services/cloud/HttpClient.h"
+#include "support/Endurance.h"
+#include "support/Mutation.h"
 
 namespace {
 
@@ -152,6 +154,34 @@ TEST_F(CloudTest, AServerCopyThatIsAheadIsAdoptedAfterTheOpenDialog) {
     EXPECT_FALSE(oldRoot);
     EXPECT_EQ(User().GetCurrentLevelId(), 7);
     EXPECT_EQ(User().GetCountCoins(), 555);
+}
+
+TEST_F(CloudTest, ADamagedServerCopyIsRefusedOrPlayable) {
+    std::string warnings;
+    engine::Object listener;
+    engine::Logger::OnLine.Subscribe(&listener, [&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings += line;
+    });
+    engine::Random dice(support::Seed());
+    for (int left = support::CountMutants(); left > 0 && !HasFailure(); --left) {
+        const std::string copy = support::Mutate(support::ProfileAtLevel(30).ToJson(true), dice, dice.Range(1, 5));
+        SCOPED_TRACE(copy);
+        server.SetCopy(copy);
+        Quit();
+        StartQuietly();
+        warnings.clear();
+        SignInPlayer();
+        Cloud().TryRequestSaveFromServer();
+        AwaitAnswers();
+        Root().AuthorizationManager().LogoutAll();
+
+        harness::AutoPlayer player(*this);
+        EXPECT_TRUE(player.Settle()) << player.Problem();
+        if (!copy.empty() && !state::ProfileData::Parse(copy)) {
+            EXPECT_THAT(warnings, HasSubstr("The server's copy is no profile"));
+            EXPECT_EQ(User().GetCurrentLevelId(), 3);
+        }
+    }
 }
 
 TEST_F(CloudTest, ATimeOutFailsOnceAndFreesTheNextUpload) {

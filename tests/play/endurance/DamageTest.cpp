@@ -1,0 +1,142 @@
+#include "devtools/RemoteSettings.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
+#include "frame/MainController.h"
+#include "level/GameBoard.h"
+#include "platform/Files.h"
+#include "state/User.h"
+#include "support/Endurance.h"
+#include "support/Mutation.h"
+
+namespace {
+
+using namespace support;
+using engine::Resources;
+using frame::Root;
+using testing::HasSubstr;
+
+class DamageTest : public EnduranceTest {
+protected:
+    DamageTest() {
+        engine::Logger::PrintedLevel = std::getenv("ORVANTA_LOG") ? engine::LogLevel::Info : engine::LogLevel::Error;
+        engine::Logger::OnLine.Subscribe(this, [this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) warnings.append(line).append("\n");
+        });
+        std::vector folders = Resources::Folders();
+        folders.insert(folders.begin(), _damagedAssets.Path());
+        Resources::SetFolders(folders);
+    }
+    ~DamageTest() override { Resources::SetFolders({}); }
+
+    /// Tries one damaged copy of the text after another, each with up to `maxFaults` faults.
+    void ForEachMutant(const std::string& text, int maxFaults, const std::function<void(const std::string&)>& check) {
+        for (int left = CountMutants(); left > 0 && !HasFailure(); --left) {
+            const std::string mutant = Mutate(text, dice, dice.Range(1, maxFaults + 1));
+            SCOPED_TRACE(fmt::format("seed {}, with\n{}", options.seed, mutant.substr(0, 20'000)));
+            Quit();
+            warnings.clear();
+            TakeEvents();
+            check(mutant);
+        }
+    }
+
+    void ReplaceAsset(const std::string& path, const std::string& text) const {
+        std::filesystem::create_directories((_damagedAssets / path).parent_path());
+        platform::ReplaceFile(_damagedAssets / path, text);
+    }
+
+    /// A profile in which every feature has left its marks.
+    std::string PlayedProfile() {
+        StartAtLevel(28);
+        EXPECT_TRUE(CanPlayOn());
+        EXPECT_TRUE(SettlesAtHome());
+        const std::string profile = Root().User().GetSave(true);
+        Quit();
+        return profile;
+    }
+
+    bool PlayFor(int frames) {
+        return player.PlayUntil(
+            [end = engine::Time::FrameCount() + frames] { return engine::Time::FrameCount() >= end; });
+    }
+
+    std::string warnings;
+
+private:
+    TemporaryFolder _damagedAssets;
+};
+
+TEST_F(DamageTest, Profiles) {
+    ForEachMutant(PlayedProfile(), 6, [this](const std::string& profile) {
+        Store("profile", profile);
+        Start();
+        if (!profile.empty() && !state::ProfileData::Parse(profile)) {
+            EXPECT_THAT(warnings, HasSubstr("[User]"));
+        }
+        Drive("monkey 4");
+        ASSERT_TRUE(Root().User().GetCurrentLevelId() == 999'999'999 ? Played(PlayFor(600)) : CanPlayOn());
+    });
+}
+
+TEST_F(DamageTest, PreferenceFiles) {
+    options.device.country = "de";
+    PlayedProfile();
+    ForEachMutant(*platform::ReadFile(dataFolder / "prefs.json"), 3, [this](const std::string& file) {
+        platform::ReplaceFile(dataFolder / "prefs.json", file);
+        Start();
+        if (!engine::Json::Parse(file).IsObject()) {
+            EXPECT_THAT(warnings, HasSubstr("prefs.json could not be read"));
+        }
+        ASSERT_TRUE(Played(PlayFor(600)));
+        EXPECT_TRUE(Root().HasMainScene());
+    });
+}
+
+TEST_F(DamageTest, LevelFiles) {
+    for (const int number : {5, 16}) {
+        const std::string path = fmt::format("Data/Levels/Level_{}.xml", number);
+        ForEachMutant(*Resources::Read(path), 4, [&](const std::string& file) {
+            ReplaceAsset(path, file);
+            StartAtLevel(number);
+            const level::GameBoard& board = level::CurrentBoard();
+            const auto isRefused = [&] { return warnings.find(path) != std::string::npos; };
+            ASSERT_TRUE(Played(
+                player.PlayUntil([&] { return isRefused() || board.StateBoard == frame::StateBoard::Complete; })));
+            ASSERT_TRUE(isRefused() ? SettlesAtHome() : CanPlayOn());
+        });
+    }
+}
+
+TEST_F(DamageTest, TextFiles) {
+    const std::string path = "Data/Localizations/game_text_russian.txt";
+    options.device.language = platform::SystemLanguage::Russian;
+    ForEachMutant(*Resources::Read(path), 300, [&](const std::string& file) {
+        ReplaceAsset(path, file);
+        StartAtLevel(dice.Pick(std::array{1, 22}));
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(Played(PlayFor(60)));
+            Drive("monkey 0.5");
+            Texts();  // Lays them out.
+        }
+        Quit();
+        for (const std::string& text : std::exchange(Resources::Missing, {})) EXPECT_THAT(warnings, HasSubstr(text));
+    });
+}
+
+TEST_F(DamageTest, RemoteConfigurations) {
+    const std::string config = R"({"version": 3, "enabled": true,
+        "cheaters": "{\"cheaters\": [{\"name\": \"Ann\", \"key\": \"12\"}, {\"name\": \"Bo\", \"key\": \"34\"}]}"})";
+    ForEachMutant(config, 3, [this](const std::string& file) {
+        platform::ReplaceFile(dataFolder / "remote_config.json", file);
+        Start();
+        const engine::Json values = engine::Json::Parse(file);
+        const engine::Json list = values.IsObject() ? values["cheaters"] : engine::Json();
+        if (!values.IsObject() || (list.IsText() && !engine::Json::Parse(list.Text()).IsObject())) {
+            EXPECT_THAT(warnings, HasSubstr("[Remote"));
+        }
+        EXPECT_FALSE(Root().RemoteSettings().CheckIsCheater(options.device.id));
+    });
+}
+
+}  // namespace
