@@ -149,9 +149,13 @@ void BattlePasDialog::OnShownComplete() {
     _goldenTicket->PlayFocusToGoldPas();
     if (!Season().CheckNeedTutorialForTakeFirstPrize()) return UnlockChainLinkIfNeed();
 
-    // Unlocking scrolls the list, which would carry off the prize that the tutorial waits on.
-    Root().TutorialController().OpenTutorial("take_first_battle_pas", 0, {}, {},
-                                             {this, &BattlePasDialog::UnlockChainLinkIfNeed});
+    // A drag or an unlock would scroll away the prize that the tutorial waits on.
+    const Callback holdList(this, [this] { _scrollRect->SetEnabled(false); });
+    const Callback goOn(this, [this] {
+        _scrollRect->SetEnabled(true);
+        UnlockChainLinkIfNeed();
+    });
+    Root().TutorialController().OpenTutorial("take_first_battle_pas", 0, holdList, {}, goOn);
 }
 
 void BattlePasDialog::UnlockChainLinkIfNeed() {
