@@ -12,13 +12,15 @@ namespace state {
 class TestFarms {
 public:
     TestFarms() {
-        Write("Farm_01", R"({"id": 1, "locations": [
-            {"id": 1, "buildings": {"hut": {"cost": 1}}, "groups": [["hut"]]},
-            {"id": 2, "dialog": "arrival",
-             "buildings": {"Barn": {"cost": 30, "dialog": "barn_built"}, "well": {"cost": 1}, "statue": {"cost": 1}},
-             "animals": {"cow": {"cost": 2, "speed": 55}, "hen": {"cost": 1}},
+        Write("Farm_01", R"({"id": 1, "nameTextId": 1700, "locations": [
+            {"id": 1, "nameTextId": 1700, "buildings": {"hut": {"cost": 1}}, "groups": [["hut"]]},
+            {"id": 2, "nameTextId": 1700, "dialog": "arrival",
+             "buildings": {"Barn": {"cost": 30, "builderTextId": 1700, "dialog": "barn_built"}, "well": {"cost": 1}, "statue": {"cost": 1}},
+             "animals": {"cow": {"cost": 2, "builderTextId": 1700, "speed": 55}, "hen": {"cost": 1}},
              "groups": [["barn"], ["cow", "well"], ["hen"]]}]})");
-        Write("Farm_02", R"({"id": 2, "locations": [{"id": 1, "buildings": {"hut": {"cost": 1}}}]})");
+        Write(
+            "Farm_02",
+            R"({"id": 2, "nameTextId": 1700, "locations": [{"id": 1, "nameTextId": 1700, "buildings": {"hut": {"cost": 1}}}]})");
         auto folders = Resources::Folders();
         folders.insert(folders.begin(), _folder.Path());
         Resources::SetFolders(folders);
