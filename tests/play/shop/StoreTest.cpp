@@ -134,15 +134,19 @@ TEST_F(StoreTest, MoreListsEverythingOnce) {
     EXPECT_THAT(OpenDialogs(), ElementsAre(TypeDialog::BuyHearts));
 }
 
-TEST_F(StoreTest, APurchaseWhileTheCardsSlideInStillClosesTheDialog) {
-    OpenStoreForHearts();
-    Wait(2);
-    TapControl("More");
-    ASSERT_TRUE(WaitUntil([] { return DialogCards() == EveryOffer; }));
-    Wait(0.4f);
-    // No sheet is answered as quickly as this, but a slow store's answer can come at any time.
-    harness::FindNode("DialogLayer/small_pack")->Get<mainboard::OfferItem>()->OnBuyProductComplete.RaiseOnce();
-    EXPECT_TRUE(WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::Store); }, 5));
+TEST_F(StoreTest, APurchaseWhileTheCardsSlideStillClosesTheDialog) {
+    StartAtHome(12);
+    for (const bool turnPage : {false, true}) {
+        for (float moment = 0.1f; moment < 2.4f; moment += 0.15f) {
+            Dialogs().OpenStoreDialog(nullptr);
+            if (turnPage) TapControl("More");
+            Wait(moment);
+            // No sheet is answered as quickly as this, but a slow store's answer can come at any time.
+            harness::FindNode("DialogLayer/small_pack")->Get<mainboard::OfferItem>()->OnBuyProductComplete.RaiseOnce();
+            ASSERT_TRUE(WaitUntil([] { return OpenDialogs().empty(); }, 5)) << moment << " s, more: " << turnPage;
+            Step();
+        }
+    }
 }
 
 TEST_F(StoreTest, CoinsLeaveTheBoosterDialogOpenAndAPackClosesIt) {
