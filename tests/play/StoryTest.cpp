@@ -128,7 +128,7 @@ TEST_F(StoryTest, TheSeasonPassIsIntroducedUpToItsFirstPrize) {
     WaitForTutorial("open_battle_pas");
     TapControl("BattlePasButton");
     WaitForTutorial("take_first_battle_pas");
-    TapControl("Take");
+    TapControl("Link1/Free");
     Wait(1.5f);
     Shot("take_first_battle_pas_2");
     EXPECT_EQ(Root().User().Data().battlePas.prizesConsumed.size(), 1u);
