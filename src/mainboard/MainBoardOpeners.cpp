@@ -89,7 +89,9 @@ void MainBoard::OpenOfferDialog(state::EventOffer& eventOffer, float delay, Call
 }
 
 void MainBoard::OpenBattlePasDialog(float delay, Callback onHideComplete) const {
-    WhenHidden(Dialogs().OpenDialog(TypeDialog::BattlePas, delay), onHideComplete);
+    // A tap on the button can get in before a closing tutorial asks for the same dialog.
+    ui::Dialog* open = Dialogs().SearchDialogByType(TypeDialog::BattlePas);
+    WhenHidden(open ? open : Dialogs().OpenDialog(TypeDialog::BattlePas, delay), onHideComplete);
 }
 
 void MainBoard::OpenMoneyBoxDialog(float delay, Callback onHideComplete) const {

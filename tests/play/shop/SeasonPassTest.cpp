@@ -64,6 +64,7 @@ TEST_F(SeasonPassTest, KeysOpenLinksAndAPrizeIsTakenOnce) {
 TEST_F(SeasonPassTest, TheGoldPassOpensThePaidPrizesAndIsNotSoldAgain) {
     profile.battlePas.currentChainLink = 2;
     OpenPass();
+    mainboard::TheBoard().OpenBattlePasDialog(0, {});
     TapTwice("Link2/Paid");
     EXPECT_THAT(OpenDialogs(), ElementsAre(TypeDialog::BattlePas, TypeDialog::BattlePasBuy));
     TapControl("BattlePasBuy/Real");
