@@ -3,6 +3,7 @@
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
 #include "frame/audio/MusicManager.h"
+#include "platform/Platform.h"
 #include "state/User.h"
 #include "support/GameTest.h"
 #include "ui/dialog/Fade.h"
@@ -37,6 +38,23 @@ TEST_F(StartUpTest, TheCoverLiftsAndARestartBuildsEverythingAnewFromTheSave) {
     Root().User().SetCountCoins(99, true);
     Restart();
     EXPECT_EQ(Root().User().GetCountCoins(), 99);
+}
+
+TEST_F(StartUpTest, TimersCatchUpAfterAnAbsenceAndAfterAKill) {
+    Start(R"({"currentLevelId": 2, "currentLevelXml": 2, "hearts": 1, "timeToRegenerateHeart": 600})");
+    Away(600);
+    EXPECT_EQ(Root().User().GetCountHearts(), 2);
+
+    // A killed game leaves only what it had written by then.
+    Wait(100);
+    const std::string written = platform::Platform::Current().preferences.GetString("profile");
+    const platform::Timestamp killedAt = platform::Platform::Current().clock->TrustedNow();
+    const double timer = Root().User().GetTimeToRegenerateHeart();
+    Quit();
+    options.startTime = killedAt + 3600'000;
+    Start(written);
+    EXPECT_EQ(Root().User().GetCountHearts(), 4);
+    EXPECT_NEAR(Root().User().GetTimeToRegenerateHeart(), timer, 2);
 }
 
 TEST_F(StartUpTest, TheInsetIsCappedAndOnlyAHigherWholeVersionIsNew) {

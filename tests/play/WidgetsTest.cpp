@@ -152,6 +152,28 @@ TEST_F(WidgetsInPlayTest, APurchaseThatOutlastsItsButtonIsStillGranted) {
     EXPECT_EQ(User().GetCountCoins(), coins + offer.Products().front().GetCount());
 }
 
+class WidgetsWithoutStoreTest : public WidgetsInPlayTest {
+protected:
+    WidgetsWithoutStoreTest() { options.store.isDown = true; }
+};
+
+TEST_F(WidgetsWithoutStoreTest, EveryButtonThatIsStillThereGetsItsPriceWhenTheStoreAnswers) {
+    state::OfferSettings& offer = *Root().OffersController().GetOfferBySky("com.durnavel.orvanta_coins_1");
+    for (const char* name : {"First", "Second", "Gone"}) {
+        const auto button = Add<BuyCombinationsButton>("BuyButton");
+        button->GetNode().SetName(name);
+        button->Init(offer);
+    }
+    dialog->GetNode().Find("Gone")->Destroy();
+    Step();
+    ASSERT_FALSE(offer.IsInitialized());
+
+    Drive("store ready");
+    Step();
+    EXPECT_EQ(TextOf("First/Real/Label"), "$0.99");
+    EXPECT_EQ(TextOf("Second/Real/Label"), "$0.99");
+}
+
 TEST_F(WidgetsInPlayTest, OnlyAWatchedAdFillsTheBar) {
     const auto panel = AddAdPanel(state::TypeReward::Heart, 3, 20);
     TapControl("Watch");

@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "frame/CommonFunctions.h"
 #include "frame/MainController.h"
-#include "frame/extensions/Transform.h"
 #include "services/ads/AdvertisingManager.h"
 #include "state/User.h"
 
@@ -17,7 +16,6 @@ using frame::Root;
 namespace {
 
 constexpr double SecondsPerAd = 7200;
-constexpr float SqueezedWidth = 0.8f;
 
 }  // namespace
 
@@ -30,8 +28,7 @@ void RouletteAdvertisingPanel::Describe(Fields& fields) {
 
 void RouletteAdvertisingPanel::Init(RouletteDialog& dialog) {
     _rouletteDialog = dialog;
-    _gameObjectInfo = frame::GameObjectInfo(GetNode());
-    _gameObjectInfo.SetHideDirection(frame::Direction::Down);
+    InitSliding(GetNode());
     InitButton();
 }
 
@@ -46,7 +43,7 @@ void RouletteAdvertisingPanel::Update() {
 }
 
 bool RouletteAdvertisingPanel::GameObjectClickHandler(Node* selectedObj) {
-    return Interactable::GameObjectClickHandler(selectedObj) && _isShow && !_rouletteDialog->SpinningNow &&
+    return Interactable::GameObjectClickHandler(selectedObj) && IsShown() && !_rouletteDialog->SpinningNow &&
            !_rouletteDialog->WillBeHide;
 }
 
@@ -72,29 +69,6 @@ void RouletteAdvertisingPanel::ShowAdvertising() {
         if (dialog) dialog->OnShowAdvertisingComplete(previousWait);
     };
     ads.ShowRewardedAd({&Root(), shortenWait}, "roulette");
-}
-
-void RouletteAdvertisingPanel::Show(bool smoothly, Callback onComplete) {
-    _scaleLtd.Cancel();
-    _isShow = true;
-    if (!smoothly) {
-        _gameObjectInfo.ReturnToInitLocalPosition();
-        return onComplete();
-    }
-    GetNode().SetLocalScaleX(SqueezedWidth);
-    _scaleLtd = TweenScaleX(GetNode(), 1, 0.4f).Eased(Ease::OutBack);
-    _gameObjectInfo.MoveToInitLocalPosition(0.3f, 0, Ease::OutBack, onComplete);
-}
-
-void RouletteAdvertisingPanel::Hide(bool smoothly, Callback onComplete) {
-    _scaleLtd.Cancel();
-    _isShow = false;
-    if (!smoothly) {
-        _gameObjectInfo.ReturnToHideLocalPosition(false);
-        return onComplete();
-    }
-    _scaleLtd = TweenScaleX(GetNode(), SqueezedWidth, 0.2f).Eased(Ease::InBack);
-    _gameObjectInfo.MoveToHideLocalPosition(0.3f, 0, Ease::InBack, onComplete);
 }
 
 }  // namespace dialogs

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "engine/text/Text.h"
-#include "frame/GameObjectInfo.h"
 #include "frame/Interactable.h"
 #include "ui/buttons/AdvertisingButton.h"
 #include "ui/widgets/CanvasOwner.h"
+#include "ui/widgets/SlidingPanel.h"
 
 namespace dialogs {
 
 class RouletteDialog;
 
 /// Counts down to the free spin and offers an ad that shortens the wait. Fields: `advertisingButton`, `timeLabel`.
-class RouletteAdvertisingPanel final : public frame::Interactable, public ui::CanvasOwner {
+class RouletteAdvertisingPanel final : public frame::Interactable, public ui::CanvasOwner, public ui::SlidingPanel {
 public:
     void Describe(Fields& fields) override;
 
     void Init(RouletteDialog& dialog);
-    void Show(bool smoothly, Callback onComplete = {});
-    void Hide(bool smoothly, Callback onComplete = {});
     /// Runs the label from one wait to another, after which it follows the profile again.
     void ForceUpdateTime(float from, float to);
 
@@ -32,10 +30,8 @@ private:
 
     Ref<ui::AdvertisingButton> _advertisingButton;
     Ref<Text> _timeLabel;
-    bool _isShow = true;
     Ref<RouletteDialog> _rouletteDialog;
-    frame::GameObjectInfo _gameObjectInfo;
-    TweenSlot _scaleLtd, _timeUpdateLtd;
+    TweenSlot _timeUpdateLtd;
 };
 
 }  // namespace dialogs

@@ -31,7 +31,7 @@ void BoosterDialog::Present(TypeBooster typeBooster, int descriptionId) {
     if (_boosterItem) _boosterItem->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 5);
 }
 
-void BoosterDialog::StarFlyBoosterItemToButton(float delay, Callback onArrive, Callback onComplete) {
+void BoosterDialog::StarFlyBoosterItemToButton(float delay, float scaleTime, Callback onArrive, Callback onComplete) {
     BoosterButton* button = CurrentBoard().GameBoardInterface->GetBoosterButtonByType(_typeBooster);
     if (!_boosterItem || !button) {
         onArrive();
@@ -41,13 +41,15 @@ void BoosterDialog::StarFlyBoosterItemToButton(float delay, Callback onArrive, C
         Root().SoundManager().PlaySound("buy_booster");
         onArrive();
     });
+    const ui::GameItem::Flight flight{
+        .button = button->GetAnimatedButton(), .onArrive = arrive, .onComplete = onComplete};
     ui::GameItem& item = _boosterItem->GetGameItem();
+    const Callback takeOff(button, [=, &item] {
+        item.FlyTo(button->DummyToCreateBooster(), flight);
+        item.SetScale(1, scaleTime);
+    });
     item.SetParent(*Root().MainScene().DialogLayer);
-    item.Delay(delay, {button, [=, &item] {
-                           item.FlyTo(
-                               button->DummyToCreateBooster(),
-                               {.button = button->GetAnimatedButton(), .onArrive = arrive, .onComplete = onComplete});
-                       }});
+    item.Delay(delay, takeOff);
 }
 
 }  // namespace level

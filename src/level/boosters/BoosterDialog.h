@@ -20,7 +20,7 @@ public:
 protected:
     void Present(TypeBooster typeBooster, int descriptionId);
     /// The flight goes on after the dialog has gone, so the callbacks need another owner.
-    void StarFlyBoosterItemToButton(float delay, Callback onArrive, Callback onComplete);
+    void StarFlyBoosterItemToButton(float delay, float scaleTime, Callback onArrive, Callback onComplete);
 
     TypeBooster _typeBooster = TypeBooster::None;
 

@@ -1,7 +1,7 @@
 #include "level/boosters/BuyBoostersDialog.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/scene/Prefab.h"
+#include "frame/EnumHelper.h"
 #include "frame/MainController.h"
 #include "frame/extensions/Transform.h"
 #include "level/GameBoard.h"
@@ -39,16 +39,8 @@ void BuyBoostersDialog::Init(TypeBooster typeBooster) {
     _coinsPanelObjectInfo.ReturnToHideAnchoredPosition(true);
 
     Present(typeBooster, TextsOf(typeBooster).offer);
-    if (Root().User().AdvertisingReward().IsAvailable()) CreateAdvertisingPanel();
-}
-
-void BuyBoostersDialog::CreateAdvertisingPanel() {
-    const Prefab prefab{std::string(state::AdvertisingReward::GetPanelPrefab())};
-    _advertisingPanel = prefab.Instantiate<ui::AdvertisingPanel>(*_advertisingPanelDummy);
-    if (!_advertisingPanel) return;
-    _advertisingPanel->Init(_typeBooster, 1, *this);
-    _advertisingPanel->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 5);
-    _advertisingPanel->Hide(false);
+    _advertisingPanel = ui::AdvertisingPanel::CreateIfAvailable(frame::EnumHelper::ConvertToTypeReward(typeBooster), 1,
+                                                                *this, *_advertisingPanelDummy);
 }
 
 void BuyBoostersDialog::OnPanelOpened() {
@@ -77,7 +69,7 @@ void BuyBoostersDialog::BuyBooster() {
     board.GameProgress.OnSpentCoins(_boosterCost);
     board.SetIgnoreTime(2.3f);
     const Callback count(&user, [&user, type = _typeBooster] { user.WasChangeBoosterCount(type, true); });
-    StarFlyBoosterItemToButton(GetHideTime() + 0.7f, count, {});
+    StarFlyBoosterItemToButton(GetHideTime() + 0.7f, 0.8f, count, {});
     Hide(true);
 }
 

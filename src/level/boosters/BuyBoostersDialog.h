@@ -24,7 +24,6 @@ public:
 private:
     bool GameObjectClickHandler(Node* selectedObj) override;
     void OnPanelOpened() override;
-    void CreateAdvertisingPanel();
     void ShowCoinsPanel();
     void BuyBooster();
 

@@ -20,7 +20,7 @@ void DescriptionBoosterDialog::OnPanelClosing() {
         board.GameBoardInterface->UpdateBoosterButtons();
         board.Boosters.OnDescriptionBooster(type);
     });
-    StarFlyBoosterItemToButton(0.3f, {}, landed);
+    StarFlyBoosterItemToButton(0.3f, 0.7f, {}, landed);
 }
 
 }  // namespace level

@@ -1,7 +1,6 @@
 #include "level/dialogs/BuyHeartsDialog.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "frame/MainController.h"
 #include "frame/TextManager.h"
@@ -49,18 +48,8 @@ void BuyHeartsDialog::Init() {
     Bind(_buyCombinationsButton->AdvertisingButton(), {this, &BuyHeartsDialog::BuyUnlimitedHearts});
 
     _fade->SetActive(Root().DialogsController().GetCountDialogs() > 1);
-    CreateAdvertisingPanelIfNeed();
-}
-
-void BuyHeartsDialog::CreateAdvertisingPanelIfNeed() {
-    if (!Root().User().AdvertisingReward().IsAvailable()) return;
-    const Prefab prefab{std::string(state::AdvertisingReward::GetPanelPrefab())};
-    _advertisingPanel = prefab.Instantiate<ui::AdvertisingPanel>(*_advertisingPanelDummy);
-    if (!_advertisingPanel) return;
-    _advertisingPanel->GetNode().SetLocalPosition({});
-    _advertisingPanel->Init(state::TypeReward::Heart, CountHearts, *this);
-    _advertisingPanel->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 5);
-    _advertisingPanel->Hide(false);
+    _advertisingPanel =
+        ui::AdvertisingPanel::CreateIfAvailable(state::TypeReward::Heart, CountHearts, *this, *_advertisingPanelDummy);
 }
 
 void BuyHeartsDialog::OnPanelOpened() {

@@ -19,7 +19,6 @@ public:
 
 private:
     void OnPanelOpened() override;
-    void CreateAdvertisingPanelIfNeed();
     void BuyThreeHearts();
     void BuyUnlimitedHearts();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Fields.h"
 #include "frame/MainController.h"
+#include "frame/SafeArea.h"
 #include "frame/TextManager.h"
 #include "frame/extensions/Transform.h"
 #include "level/GameBoard.h"
@@ -66,9 +67,8 @@ void GameBoardInterface::Init() {
     }
     UpdateBoosterButtons();
     InitGameObjectInfos();
-    CheckNeedOnChangeSafeAreaContainer(false);
+    frame::KeepInSafeArea(*_safeAreaContainer);
 
-    Root().OnChangeSafeArea.Subscribe(this, &GameBoardInterface::CheckNeedOnChangeSafeAreaContainer);
     Root().User().OnChangeBoosterCount.Subscribe(this, [this](TypeBooster, bool) { UpdateBoosterButtons(); });
     Root().DialogsController().OnShowDialog.Subscribe(this, &GameBoardInterface::OnShowDialog);
     Root().DialogsController().OnHideAllDialogs.Subscribe(this, &GameBoardInterface::OnHideAllDialogs);
@@ -89,10 +89,6 @@ void GameBoardInterface::InitGameObjectInfos() {
     _topHudInfo = remember(*_topHud, Direction::Up, state::GameSettings::MaxShiftSafeArea);
     _bottomHudInfo = remember(*_bottomHud, Direction::Down, 0);
     _boostersContainerInfo = remember(*_boostersContainer, Direction::Down, 0);
-}
-
-void GameBoardInterface::CheckNeedOnChangeSafeAreaContainer(bool smoothly) {
-    _safeAreaLtd.Play(TweenSizeY(*_safeAreaContainer, Root().HeightSafeArea - Screen::Height(), 0.3f), smoothly);
 }
 
 void GameBoardInterface::OnEnableBoard() {

@@ -61,7 +61,6 @@ private:
     void OnOpenSettingsDialog();
     void OnShowDialog(ui::TypeDialog type);
     void OnHideAllDialogs(ui::TypeDialog type);
-    void CheckNeedOnChangeSafeAreaContainer(bool smoothly);
 
     Ref<Node> _safeAreaContainer, _topHud, _bottomHud, _boostersContainer;
     Ref<Text> _levelLabel;
@@ -70,7 +69,6 @@ private:
     frame::GameObjectInfo _topHudInfo, _bottomHudInfo, _boostersContainerInfo;
     Ref<Timer> _timer;
     Ref<LevelCounter> _levelCounter;
-    TweenSlot _safeAreaLtd;
 };
 
 }  // namespace level

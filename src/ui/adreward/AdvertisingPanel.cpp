@@ -25,9 +25,8 @@ using frame::Root;
 constexpr std::string_view Placement = "advertising_rewar_panel";
 constexpr int ProgressPerAd = 10;
 constexpr int ProgressForComplete = state::AdvertisingReward::GetProgressToComplete();
-constexpr int GiftOrderAbovePanel = 5;
+constexpr int OrderAboveDialog = 5, GiftOrderAbovePanel = 5;
 constexpr float BoardIgnoreTime = 2.3f;
-constexpr float NarrowScale = 0.8f, SlideTime = 0.3f;
 
 /// Answers whether this ad earned the gift.
 bool CountWatchedAd(const state::RewardData& gift) {
@@ -70,6 +69,18 @@ void MoveRewardItemToMainBoard(GameItem& gift, TypeItem item) {
 
 }  // namespace
 
+AdvertisingPanel* AdvertisingPanel::CreateIfAvailable(state::TypeReward typeReward, int countReward,
+                                                      Dialog& parentDialog, Node& dummy) {
+    if (!Root().User().AdvertisingReward().IsAvailable()) return nullptr;
+    auto* panel = Prefab(std::string(state::AdvertisingReward::GetPanelPrefab())).Instantiate<AdvertisingPanel>(dummy);
+    if (!panel) return nullptr;
+    panel->GetNode().SetLocalPosition({});
+    panel->Init(typeReward, countReward, parentDialog);
+    panel->SetSortingLayerAndOrder(parentDialog.GetSortingLayer(), parentDialog.GetSortingOrder() + OrderAboveDialog);
+    panel->Hide(false);
+    return panel;
+}
+
 void AdvertisingPanel::Describe(Fields& fields) {
     DescribeCanvas(fields, GetNode());
     fields("progressFilledRounded", _progressFilledRounded);
@@ -85,8 +96,7 @@ void AdvertisingPanel::Init(state::TypeReward typeReward, int countReward, Dialo
     _typeReward = typeReward;
     _countReward = countReward;
     _parentDialog = parentDialog;
-    _gameObjectInfo = frame::GameObjectInfo(GetNode());
-    _gameObjectInfo.SetHideDirection({0, -1});
+    InitSliding(GetNode());
 
     Bind(_advertisingButton->GetButton(), {this, &AdvertisingPanel::ShowAdvertising});
     _advertisingButton->GetAdvertisingStateVisualizer().UpdateState();
@@ -105,29 +115,6 @@ void AdvertisingPanel::SetSortingLayer(std::string_view layer) {
 void AdvertisingPanel::SetSortingOrder(int order) {
     CanvasOwner::SetSortingOrder(order);
     if (_rewardItem) _rewardItem->GetGameItem().SetSortingOrder(order + GiftOrderAbovePanel);
-}
-
-void AdvertisingPanel::Show(bool smoothly, Callback onComplete) {
-    _scaleLtd.Cancel();
-    _isShow = true;
-    if (!smoothly) {
-        _gameObjectInfo.ReturnToInitLocalPosition();
-        return onComplete();
-    }
-    GetNode().SetLocalScaleX(NarrowScale);
-    _scaleLtd = TweenScaleX(GetNode(), 1, 0.4f).Eased(Ease::OutBack);
-    _gameObjectInfo.MoveToInitLocalPosition(SlideTime, 0, Ease::OutBack, onComplete);
-}
-
-void AdvertisingPanel::Hide(bool smoothly, Callback onComplete) {
-    _scaleLtd.Cancel();
-    _isShow = false;
-    if (!smoothly) {
-        _gameObjectInfo.ReturnToHideLocalPosition(false);
-        return onComplete();
-    }
-    _scaleLtd = TweenScaleX(GetNode(), NarrowScale, 0.2f).Eased(Ease::InBack);
-    _gameObjectInfo.MoveToHideLocalPosition(SlideTime, 0, Ease::InBack, onComplete);
 }
 
 void AdvertisingPanel::UpdateProgress(bool smoothly) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "frame/GameObjectInfo.h"
 #include "frame/Interactable.h"
 #include "level/TypeBooster.h"
 #include "state/rewards/TypeReward.h"
 #include "ui/buttons/AdvertisingButton.h"
 #include "ui/items/RewardItem.h"
 #include "ui/progress/ProgressFilledRounded.h"
+#include "ui/widgets/SlidingPanel.h"
 
 namespace ui {
 
@@ -14,8 +14,12 @@ class Dialog;
 
 /// The strip below a buy dialog in which watched ads fill a bar that ends in a gift.
 /// Fields: `progressFilledRounded`, `rewardDummy`, `advertisingButton`.
-class AdvertisingPanel final : public frame::Interactable, public CanvasOwner {
+class AdvertisingPanel final : public frame::Interactable, public CanvasOwner, public SlidingPanel {
 public:
+    /// Sets one up under `dummy`, hidden and above the dialog. Null while the player is too new for it.
+    static AdvertisingPanel* CreateIfAvailable(state::TypeReward typeReward, int countReward, Dialog& parentDialog,
+                                               Node& dummy);
+
     void Describe(Fields& fields) override;
 
     /// Where it is now becomes its shown place.
@@ -26,10 +30,6 @@ public:
     void SetSortingLayer(std::string_view layer) override;
     void SetSortingOrder(int order) override;
 
-    void Show(bool smoothly, Callback onComplete = {});
-    void Hide(bool smoothly, Callback onComplete = {});
-    bool IsShow() const { return _isShow; }
-    void TryCancelScaleLtd() { _scaleLtd.Cancel(); }
     void UpdateProgress(bool smoothly);
 
 private:
@@ -46,10 +46,7 @@ private:
     state::TypeReward _typeReward = state::TypeReward::None;
     int _countReward = 0;
     Ref<Dialog> _parentDialog;
-    frame::GameObjectInfo _gameObjectInfo;
     Ref<RewardItem> _rewardItem;
-    TweenSlot _scaleLtd;
-    bool _isShow = true;
     int _currentProgress = 0;
 };
 

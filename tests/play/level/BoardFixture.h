@@ -5,19 +5,64 @@
 #include "level/deck/Deck.h"
 #include "state/User.h"
 #include "support/Level.h"
+#include "support/Services.h"
+#include "ui/dialog/Dialog.h"
 #include "ui/dialog/DialogsController.h"
 
 namespace level {
 
+using frame::Root;
+using ui::TypeDialog;
+
+/// Matches event parameters that include this one.
+template <class T>
+auto With(const char* name, T value) {
+    return testing::Contains(testing::Pair(name, platform::Activity::Value(value)));
+}
+
 class BoardFixture : public support::LevelTest {
 protected:
-    static state::User& User() { return frame::Root().User(); }
-    static int CountDialogs() { return frame::Root().DialogsController().GetCountDialogs(); }
+    static state::User& User() { return Root().User(); }
+    static int CountDialogs() { return Root().DialogsController().GetCountDialogs(); }
     static ChipModel& Model() { return Board().ChipsController; }
+    static ui::Dialog* Find(TypeDialog type) { return Root().DialogsController().SearchDialogByType(type); }
 
     void Play(int level) {
         StartLevel(level);
         support::WaitForChips(*this);
+    }
+
+    /// Until it is open and its opening animations are over.
+    void WaitFor(TypeDialog type) {
+        WaitForDialog(type);
+        Wait(1);
+    }
+    void TapAndWait(std::string_view control) {
+        TapControl(control);
+        Wait(1);
+    }
+
+    /// Wins the level in play and answers the win dialog with continue.
+    void WinAndContinue() {
+        support::WinLevel(*this);
+        TapAndWait("Win/Continue");
+    }
+    /// Fills the deck and turns the continue down for a restart.
+    void LoseAndRestart() {
+        support::WaitForChips(*this);
+        support::LoseLevel(*this);
+        WaitFor(TypeDialog::Lose);
+        TapAndWait("Lose/Close");
+        TapAndWait("Lose/Restart");
+    }
+
+    /// The parameters of each such event since the last call for that sink.
+    std::vector<platform::Activity::Params> Sent(std::string_view sink, std::string_view name) {
+        std::vector<platform::Activity::Params> found;
+        for (const platform::Activity& activity : Activities(sink)) {
+            if (activity.name == name) found.push_back(activity.params);
+        }
+        return found;
     }
 
     /// Taps a free chip for each name in turn, having first given it that picture.
@@ -33,7 +78,7 @@ protected:
     /// Taps its button and waits until it is done.
     void Use(std::string_view booster) {
         TapControl(booster);
-        ASSERT_TRUE(WaitForDialog(ui::TypeDialog::ActionBooster));
+        ASSERT_TRUE(WaitForDialog(TypeDialog::ActionBooster));
         for (int frame = 0; frame < 12; ++frame) {
             Wait(0.25f);
             Shot(std::string(booster) + "-" + std::to_string(10 + frame));

@@ -2,16 +2,17 @@
 
 #include "engine/resources/Resources.h"
 #include "play/level/BoardFixture.h"
+#include "services/analytics/AppsflyerProvider.h"
 
 namespace level {
 namespace {
 
-using frame::Root;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
-using ui::TypeDialog;
 
 class BoardTest : public BoardFixture {
 protected:
@@ -172,9 +173,7 @@ TEST_F(BoardTest, ALevelInThreePartsKeepsItsExtraSlotUntilItIsOver) {
                   part);
         ExpectBoardInOrder();
     }
-    support::WinLevel(*this);
-    WaitForDialog(TypeDialog::Win);
-    Board().OnContinueGame(true);
+    WinAndContinue();
     EXPECT_EQ(Board().Deck->GetMaxChipCount(), 7);
 }
 
@@ -218,10 +217,14 @@ TEST_F(BoardTest, OnlyTheFirstLevelsHintAndHideTheBoosters) {
 }
 
 TEST_F(BoardTest, InterstitialsArePaced) {
+    profile.hearts = 20;
     Play(14);
     const auto startAgain = [&] {
-        Board().OnRestartBoard(false);
-        const bool offered = Root().DialogsController().IsHaveDialog(TypeDialog::BeforeInterstitial);
+        TapAndWait("Hud/Settings");
+        TapControl("Settings/Exit");
+        Wait(4);
+        TapAndWait("Play");
+        const bool offered = Find(TypeDialog::BeforeInterstitial);
         if (offered) TapControl("CloseAd");
         support::WaitForChips(*this);
         return offered;
@@ -236,6 +239,45 @@ TEST_F(BoardTest, InterstitialsArePaced) {
     User().SavePurchase("anything");
     EXPECT_FALSE(startAgain());
     EXPECT_EQ(User().GetCounterInterstitial(), 4);
+}
+
+TEST_F(BoardTest, EveryAttemptIsReportedFromItsStartToItsEnd) {
+    // The level's number and its file differ once the levels repeat.
+    PrepareProfile(8);
+    profile.currentLevelId = 12;
+    profile.shuffleCount = 1;
+    Start(profile.ToJson(false));
+    Events("attribution");
+    TapControl("Play");
+    LoseAndRestart();
+    support::WaitForChips(*this);
+    Use("Shuffle");
+    support::WinLevel(*this);
+    User().SetCountStar(0, false);
+    TapControl("Win/Continue");
+    support::WaitForChips(*this);
+
+    const auto event = [](const char* name, int level, auto detail) {
+        return AllOf(Field(&platform::Activity::name, name),
+                     Field(&platform::Activity::params, AllOf(With("level_order", std::to_string(level)), detail)));
+    };
+    const auto balanceOf = [](int level) {
+        return With("balance_id", std::to_string(services::AppsflyerProvider::BalanceId(level)));
+    };
+    EXPECT_THAT(Activities("attribution"),
+                ElementsAre(event("g_start_level", 12, AllOf(With("placement", "main"), balanceOf(12))),
+                            event("g_fail_level", 12, With("level_type", "standard")),
+                            event("g_second_chance_action", 12, With("action", "restart")),
+                            event("g_finish_level", 12, With("result", "fail")),
+                            event("g_start_level", 12, With("placement", "restart")),
+                            event("booster_used", 12, With("type", "2")),
+                            event("g_finish_level", 12, AllOf(With("result", "win"), balanceOf(12))),
+                            event("g_start_level", 13, AllOf(With("placement", "win"), balanceOf(13)))));
+    EXPECT_THAT(
+        Sent("analytics", "progression_end"),
+        ElementsAre(With("success", false), AllOf(With("success", true), With("spent.shuffle", std::int64_t{1}))));
+    EXPECT_EQ(User().GetCountHearts(), 4) << "Only the lost attempt costs one";
+    EXPECT_EQ(Board().GameProgress.LevelXml, 9);
 }
 
 TEST_F(BoardTest, AnUnplayableLevelCostsNothing) {

@@ -2,6 +2,7 @@
 #include "frame/TextManager.h"
 #include "level/boosters/BoosterNames.h"
 #include "play/level/BoardFixture.h"
+#include "state/settings/GameSettings.h"
 
 namespace level {
 namespace {
@@ -10,7 +11,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
-using ui::TypeDialog;
 
 class BoostersTest : public BoardFixture {
 protected:
@@ -161,6 +161,49 @@ TEST_F(BoostersTest, OneThatIsNotOwnedIsSoldAtARisingPriceAndCountedWhenItLands)
     EXPECT_EQ(User().GetCountCoins(), 200);
 }
 
+TEST_F(BoostersTest, EachIsSoldForItsOwnPriceAndLandsOnItsOwnButton) {
+    profile = {.countCoins = 5000};
+    Play(12);
+    for (const TypeBooster type : AllBoosters) {
+        SCOPED_TRACE(EnumName(type));
+        const std::string name(EnumName(type));
+        const int coins = User().GetCountCoins(), price = Root().GameSettings().PriceSettings.GetPriceBooster(type, 0);
+        TapControl("Boosters/" + name);
+        Wait(2);
+        EXPECT_THAT(Texts(), Contains(frame::Tr(TextsOf(type).offer)));
+        TapControl("BuyBoosters/Buy");
+        Wait(3);
+        EXPECT_EQ(User().GetCountCoins(), coins - price);
+        EXPECT_EQ(TextOf(name + "/Label"), "1");
+        EXPECT_THAT(
+            Sent("analytics", "virtual_purchase"),
+            ElementsAre(Contains(Pair(testing::_, platform::Activity::Value("buy_" + BoosterKey(type) + "_booster")))));
+    }
+}
+
+TEST_F(BoostersTest, AdsOrAPackFromTheStoreCloseTheOfferWithTheBoosterInHand) {
+    profile = {.advertisingReward = {50}};
+    Play(12);
+    TapControl("Boosters/Shuffle");
+    Wait(2);
+    TapControl("BuyBoosters/Watch");
+    support::WatchAd(*this);
+    Wait(4);
+    EXPECT_EQ(CountDialogs(), 0);
+    EXPECT_EQ(TextOf("Shuffle/Label"), "1");
+
+    TapControl("Boosters/Undo");
+    Wait(2);
+    TapControl("BuyBoosters/Buy");
+    WaitFor(TypeDialog::Store);
+    TapControl("DialogLayer/small_pack/Real");
+    support::ConfirmPurchase(*this);
+    Wait(5);
+    EXPECT_EQ(CountDialogs(), 0);
+    EXPECT_GT(User().GetCountBooster(TypeBooster::Undo), 0);
+    EXPECT_EQ(TextOf("Undo/Label"), std::to_string(User().GetCountBooster(TypeBooster::Undo)));
+}
+
 TEST_F(BoostersTest, EverySecondLevelIntroducesAndTeachesOneForFree) {
     profile = {};
     std::vector<std::string> unseen;
@@ -183,10 +226,11 @@ TEST_F(BoostersTest, EverySecondLevelIntroducesAndTeachesOneForFree) {
         Use(EnumName(type));
         EXPECT_EQ(User().GetCountBooster(type), 2);
 
-        for (const bool isNextIntroduction : {false, true}) {
-            User().IncrementLevelId(true);
-            Board().OnContinueGame(false);
-            if (!isNextIntroduction) support::WaitForChips(*this);
+        for (int won = 0; won < 2; ++won) {
+            support::WinLevel(*this);
+            // Or the star would call the player back to the farm.
+            User().SetCountStar(0, false);
+            TapControl("Win/Continue");
         }
     }
     support::WaitForChips(*this);

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/scene/Fields.h"
+#include "frame/CommonFunctions.h"
 #include "frame/Log.h"
+#include "frame/utilities/DrawingAids.h"
 #include "ui/widgets/Motion.h"
 
 namespace level {
@@ -114,6 +116,16 @@ void MultiplierGenerator::MoveSectors(SectorMotion motion, bool smoothly, float 
         (*sector.*motion)(smoothly, time, sectorDelay, done);
     };
     ui::Stagger(_multiplierSectors, delay, 0.1f, move, onComplete);
+}
+
+void MultiplierGenerator::DrawBands(float duration) const {
+    const Rect rect = GetNode().LocalRect();
+    const Vec2 hub{rect.Center().x, rect.min.y};
+    const auto rim = [&](float angle) { return frame::GetPosition(hub, -angle, rect.Size().x / 2); };
+    for (const Band& band : Bands) {
+        frame::DrawRoute(GetNode(), std::array{rim(band.from), hub, rim(band.below)}, Color(), duration);
+    }
+    frame::DrawRoute(GetNode(), frame::GetPointsOnCircle(hub, 190, 0, 0, 72), Color(), duration);
 }
 
 }  // namespace level

@@ -27,6 +27,9 @@ public:
     void ShowMultiplierSector(bool smoothly, float time, float delay, Callback onComplete = {});
     void HideMultiplierSector(bool smoothly, float time, float delay, Callback onComplete = {});
 
+    /// A drawing aid for lining the dial's art up with its bands.
+    void DrawBands(float duration) const;
+
     Event<int> OnChangeMultiplier;
 
 private:

@@ -4,8 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/text/Text.h"
 #include "frame/MainController.h"
-#include "frame/MainScene.h"
-#include "frame/extensions/Transform.h"
 #include "level/dialogs/win/MultiplierGenerator.h"
 #include "level/dialogs/win/WinDialog.h"
 #include "services/ads/AdvertisingManager.h"
@@ -18,12 +16,6 @@ namespace level {
 using frame::Root;
 
 REGISTER_COMPONENT(WinAdvertisingPanel);
-
-namespace {
-
-constexpr float SqueezedScale = 0.8f, MoveTime = 0.3f;
-
-}  // namespace
 
 void WinAdvertisingPanel::Describe(Fields& fields) {
     Interactable::Describe(fields);
@@ -38,9 +30,7 @@ void WinAdvertisingPanel::Describe(Fields& fields) {
 void WinAdvertisingPanel::Init(WinDialog& winDialog, int rewardCount) {
     _winDialog = winDialog;
     _rewardCount = rewardCount;
-    _gameObjectInfo = frame::GameObjectInfo(*_root);
-    const Vec2 offScreen = Root().MainScene().GetLocalPositionOffScreenByDirection(*_root, frame::Direction::Down);
-    _gameObjectInfo.SetLocalHidePosition(offScreen + 150.f * frame::Direction::Down);
+    InitSliding(*_root, 150);
     Bind(*_button, {this, &WinAdvertisingPanel::OnClickButton});
 
     _multiplierGenerator->Init();
@@ -48,21 +38,6 @@ void WinAdvertisingPanel::Init(WinDialog& winDialog, int rewardCount) {
         this, [this](int) { _countRewardLabel->SetText(std::to_string(GetCurrentReward())); });
     _countRewardLabel->SetText("+" + std::to_string(GetCurrentReward()));
     _advertisingStateVisualizer->UpdateState();
-}
-
-void WinAdvertisingPanel::Show(bool smoothly, Callback onComplete) {
-    IsShown = true;
-    _root->SetLocalScaleX(SqueezedScale);
-    _scaleLtd.Play(TweenScaleX(*_root, 1, 0.4f).Eased(Ease::OutBack), smoothly);
-    _gameObjectInfo.MoveToInitLocalPosition(MoveTime, 0, Ease::OutBack, onComplete);
-    if (!smoothly) _gameObjectInfo.MoveLTD.Complete();
-}
-
-void WinAdvertisingPanel::Hide(bool smoothly, Callback onComplete) {
-    IsShown = false;
-    _scaleLtd.Play(TweenScaleX(*_root, SqueezedScale, 0.2f).Eased(Ease::InBack), smoothly);
-    _gameObjectInfo.MoveToHideLocalPosition(MoveTime, 0, Ease::InBack, onComplete);
-    if (!smoothly) _gameObjectInfo.MoveLTD.Complete();
 }
 
 int WinAdvertisingPanel::GetCurrentReward() const {
@@ -74,7 +49,7 @@ void WinAdvertisingPanel::MoveCountRewardLabelToCenter() {
 }
 
 bool WinAdvertisingPanel::GameObjectClickHandler(Node* selectedObj) {
-    return Interactable::GameObjectClickHandler(selectedObj) && !_wasShownAdvertising && IsShown &&
+    return Interactable::GameObjectClickHandler(selectedObj) && !_wasShownAdvertising && IsShown() &&
            _winDialog->TakesInput();
 }
 

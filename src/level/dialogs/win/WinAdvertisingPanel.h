@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/GameObjectInfo.h"
 #include "frame/Interactable.h"
+#include "ui/widgets/SlidingPanel.h"
 
 // clang-format off
 namespace engine { class Text; }
@@ -15,21 +15,17 @@ class WinDialog;
 
 /// Offers extra coins for an ad, multiplied by where a tap stops the dial. It pays once.
 /// Fields: `root`, `button`, `coinGameItem`, `advertisingStateVisualizer`, `countRewardLabel`, `multiplierGenerator`.
-class WinAdvertisingPanel final : public frame::Interactable {
+class WinAdvertisingPanel final : public frame::Interactable, public ui::SlidingPanel {
 public:
     void Describe(Fields& fields) override;
     /// Where it is now becomes its shown place.
     void Init(WinDialog& winDialog, int rewardCount);
 
-    void Show(bool smoothly, Callback onComplete = {});
-    void Hide(bool smoothly, Callback onComplete = {});
     /// What a stop now would give.
     int GetCurrentReward() const;
     void MoveCountRewardLabelToCenter();
     ui::GameItem& CoinGameItem() const { return *_coinGameItem; }
 
-    /// Shown, or on its way in.
-    bool IsShown = false;
     /// Must grant the coins. When its owner is gone the panel does.
     Action<int> OnReward;
 
@@ -46,10 +42,9 @@ private:
     Ref<Text> _countRewardLabel;
     Ref<MultiplierGenerator> _multiplierGenerator;
     Ref<WinDialog> _winDialog;
-    frame::GameObjectInfo _gameObjectInfo;
     int _rewardCount = 0;
     bool _wasShownAdvertising = false;
-    TweenSlot _scaleLtd, _moveRewardLabelLtd;
+    TweenSlot _moveRewardLabelLtd;
 };
 
 }  // namespace level

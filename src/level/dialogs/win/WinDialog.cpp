@@ -183,7 +183,7 @@ bool WinDialog::EmptyClickHandler() {
 }
 
 void WinDialog::ShowCloseButtonAndAdvertisingPanel() {
-    if (_advertisingPanel && !_advertisingPanel->IsShown) _advertisingPanel->Show(true);
+    if (_advertisingPanel && !_advertisingPanel->IsShown()) _advertisingPanel->Show(true);
     ShowButtonsContainer();
 }
 

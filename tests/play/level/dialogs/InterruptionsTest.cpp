@@ -1,4 +1,4 @@
-#include "LevelDialogsFixture.h"
+#include "play/level/BoardFixture.h"
 #include "state/settings/GameSettings.h"
 
 namespace level {
@@ -9,7 +9,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 /// The dialogs that come between moves.
-class InterruptionsTest : public LevelDialogsTest {
+class InterruptionsTest : public BoardFixture {
 protected:
     void OpenSettings() {
         support::WaitForChips(*this);

@@ -1,13 +1,13 @@
-#include "LevelDialogsFixture.h"
 #include "engine/core/Enum.h"
 #include "harness/Inspection.h"
+#include "play/level/BoardFixture.h"
 
 namespace level {
 namespace {
 
 using platform::SystemLanguage;
 
-class LevelDialogLanguagesTest : public LevelDialogsTest, public testing::WithParamInterface<SystemLanguage> {
+class LevelDialogLanguagesTest : public BoardFixture, public testing::WithParamInterface<SystemLanguage> {
 protected:
     void ExpectTextsToFit(std::string_view screen) {
         Shot(fmt::format("{}_{}", engine::EnumName(GetParam()), screen));

@@ -1,4 +1,4 @@
-#include "LevelDialogsFixture.h"
+#include "play/level/BoardFixture.h"
 #include "state/settings/GameSettings.h"
 
 namespace level {
@@ -6,7 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class LoseDialogTest : public LevelDialogsTest {
+class LoseDialogTest : public BoardFixture {
 protected:
     void Lose() {
         support::WaitForChips(*this);
@@ -139,6 +139,21 @@ TEST_F(LoseDialogTest, BoughtUnlimitedHeartsMakeTheRestartFree) {
     TapAndWait("Lose/Restart");
     support::WaitForChips(*this);
     EXPECT_EQ(User().GetCountHearts(), hearts);
+}
+
+TEST_F(LoseDialogTest, HeartsThatAreSlowToArriveOutlastTheWaitAndTheirDialog) {
+    LoseTheLastHeartAndRestart();
+    Drive("store slow 25");
+    TapControl("BuyUnlimited/Real");
+    support::ConfirmPurchase(*this);
+    ASSERT_TRUE(WaitUntil([] { return !Find(TypeDialog::Wait); }, 15));
+    TapAndWait("BuyHearts/Close");
+    EXPECT_FALSE(Find(TypeDialog::BuyHearts));
+    EXPECT_EQ(User().GetUnlimitedHeartsTime(), 0);
+
+    EXPECT_TRUE(WaitUntil([] { return User().GetUnlimitedHeartsTime() > 0; }));
+    TapAndWait("Lose/Restart");
+    support::WaitForChips(*this);
 }
 
 }  // namespace

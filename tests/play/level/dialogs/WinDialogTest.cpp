@@ -1,8 +1,8 @@
 #include "level/dialogs/win/WinDialog.h"
 
-#include "LevelDialogsFixture.h"
 #include "level/deck/Deck.h"
 #include "level/dialogs/win/MultiplierGenerator.h"
+#include "play/level/BoardFixture.h"
 
 namespace level {
 namespace {
@@ -11,7 +11,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class WinDialogTest : public LevelDialogsTest {
+class WinDialogTest : public BoardFixture {
 protected:
     static WinDialog& Dialog() { return static_cast<WinDialog&>(*Find(TypeDialog::Win)); }
     static MultiplierGenerator& Dial() { return *Dialog().GetNode().GetInChildren<MultiplierGenerator>(); }
