@@ -28,7 +28,7 @@ void Farm::Init() {
 
 void Farm::LoadCurrentLocation(bool smoothly, float delay, bool needCheckTransitionDialog) {
     const state::User& user = Root().User();
-    const Callback greet = [] { MainBoard().CheckNeedShowPeronDialogAfterTransition(1.5f); };
+    const Callback greet = [] { TheBoard().CheckNeedShowPeronDialogAfterTransition(1.5f); };
     LoadLocation(user.GetCurrentFarmId(), user.GetCurrentLocationId(), smoothly, delay,
                  needCheckTransitionDialog ? greet : Callback());
 }

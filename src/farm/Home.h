@@ -10,14 +10,8 @@
 namespace farm {
 
 using frame::Root;
-
-inline mainboard::MainBoard& MainBoard() {
-    return *Root().MainScene().MainBoard;
-}
-
-inline mainboard::MainScreen& HomeScreen() {
-    return mainboard::Home();
-}
+using mainboard::Home;
+using mainboard::TheBoard;
 
 inline bool IsDialogOpenOrQueued() {
     return Root().DialogsController().GetCountDialogs() > 0;

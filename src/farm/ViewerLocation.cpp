@@ -1,13 +1,12 @@
 #include "farm/ViewerLocation.h"
 
 #include "engine/controls/Button.h"
-#include "engine/core/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Sorting.h"
 #include "farm/FarmController.h"
 #include "farm/locations/Location.h"
-#include "frame/MainController.h"
+#include "frame/SafeArea.h"
 #include "state/farm/LocationSettings.h"
 
 namespace farm {
@@ -28,13 +27,7 @@ void ViewerLocation::Describe(Fields& fields) {
 void ViewerLocation::Init() {
     Hide(false);
     Bind(*_closeButton, {this, &ViewerLocation::StopView});
-    CheckNeedOnChangeSafeAreaContainer(false);
-    frame::Root().OnChangeSafeArea.Subscribe(this, &ViewerLocation::CheckNeedOnChangeSafeAreaContainer);
-}
-
-void ViewerLocation::CheckNeedOnChangeSafeAreaContainer(bool smoothly) {
-    const float delta = frame::Root().HeightSafeArea - Screen::Height();
-    _safeAreaLtd.Play(TweenSizeY(*_safeAreaContainer, delta, 0.3f), smoothly);
+    frame::KeepInSafeArea(*_safeAreaContainer);
 }
 
 void ViewerLocation::Show(bool smoothly, Callback onComplete) {

@@ -18,7 +18,6 @@ public:
     void StopView();
     void Show(bool smoothly, Callback onComplete = {});
     void Hide(bool smoothly, Callback onComplete = {});
-    void CheckNeedOnChangeSafeAreaContainer(bool smoothly);
 
     /// Empty while nothing is viewed.
     Ref<farm::Location> Location;
@@ -27,7 +26,7 @@ private:
     Ref<Node> _safeAreaContainer, _dummy;
     Ref<Button> _closeButton;
     Ref<CanvasGroup> _canvasGroup;
-    TweenSlot _alphaLtd, _safeAreaLtd;
+    TweenSlot _alphaLtd;
 };
 
 }  // namespace farm

@@ -1,5 +1,6 @@
 #include "dialogs/persons/PersonPhraseItem.h"
 #include "dialogs/tutorial/TutorialController.h"
+#include "engine/scene/Sorting.h"
 #include "frame/MainController.h"
 #include "harness/Profiles.h"
 #include "mainboard/MainBoard.h"
@@ -56,6 +57,14 @@ protected:
         Shot("offer_" + object);
         const Node& offer = *harness::FindNode("Offer_" + object);
         Drag(offer.Find("Icon")->Position(), offer.Find("Target")->Position());
+    }
+
+    /// Where each part of a control is drawn, which a tutorial must leave as it found it.
+    static std::vector<std::pair<std::string, int>> SortingOf(std::string_view control) {
+        std::vector<std::pair<std::string, int>> places;
+        for (const auto* part : harness::FindNode(control)->GetAllInChildren<engine::Sortable>(true))
+            places.emplace_back(part->GetSortingLayer(), part->GetSortingOrder());
+        return places;
     }
 
     void WinAndGoHome() {
@@ -142,7 +151,10 @@ TEST_F(StoryTest, TheMoneyBoxIsIntroducedAndPaysOnce) {
     StartWithout(25, {"open_money_box", "about_money_box"});
     WaitForTutorial("open_money_box");
     TapControl("MoneyBoxButton");
+    WaitForDialog(TypeDialog::MoneyBox);
+    const auto toggle = SortingOf("BannerToggle"), take = SortingOf("MoneyBox/Take");
     WaitForTutorial("about_money_box");
+    EXPECT_NE(SortingOf("BannerToggle"), toggle);
     EXPECT_FALSE(CanTap("Take"));
     TapControl("BannerToggle");
     Wait(2);
@@ -152,6 +164,8 @@ TEST_F(StoryTest, TheMoneyBoxIsIntroducedAndPaysOnce) {
     EXPECT_EQ(Tutorial(), "");
     EXPECT_EQ(Root().User().GetCountCoins(), 100);
     EXPECT_TRUE(Root().User().Data().moneyBox.enableBanner);
+    EXPECT_EQ(SortingOf("BannerToggle"), toggle);
+    EXPECT_EQ(SortingOf("MoneyBox/Take"), take);
 }
 
 TEST_F(StoryTest, AfterAnUpdateTheStarsAreExplainedAndThePromptStartsALevel) {
@@ -159,7 +173,7 @@ TEST_F(StoryTest, AfterAnUpdateTheStarsAreExplainedAndThePromptStartsALevel) {
     StartWithout(5, {"update_build_for_stars"});
     const Node& play = mainboard::Home().StartLevelButton->GetNode();
     const Node* holder = play.Parent();
-    const int order = mainboard::Home().StartLevelButton->GetSortingOrder();
+    const auto sorting = SortingOf("SafeArea/Play"), stars = SortingOf("Top/Stars");
 
     WaitForTutorial("update_build_for_stars");
     Tap({0, -400});
@@ -172,8 +186,8 @@ TEST_F(StoryTest, AfterAnUpdateTheStarsAreExplainedAndThePromptStartsALevel) {
     TapControl("Play");
     EXPECT_TRUE(support::WaitForChips(*this));
     EXPECT_EQ(play.Parent(), holder);
-    EXPECT_EQ(mainboard::Home().StartLevelButton->GetSortingLayer(), "MainBoardInterface");
-    EXPECT_EQ(mainboard::Home().StartLevelButton->GetSortingOrder(), order);
+    EXPECT_EQ(SortingOf("SafeArea/Play"), sorting);
+    EXPECT_EQ(SortingOf("Top/Stars"), stars);
 }
 
 TEST_F(StoryTest, HintsOverTheBoardCloseOnAPress) {

@@ -1,6 +1,5 @@
 #include "dialogs/moneybox/Progress.h"
 
-#include "dialogs/rewards/RewardItems.h"
 #include "engine/scene/Fields.h"
 #include "frame/CommonFunctions.h"
 #include "frame/MainController.h"
@@ -43,7 +42,7 @@ void Progress::MoveCoins(Node& parent, float delay, Callback onComplete) {
     ui::GameItem& coin = _cointItem->CloneItem();
     const auto land = [&coin, onComplete] {
         onComplete();
-        Vanish(coin);
+        coin.Vanish();
     };
     coin.SetDeltaSortingOrder(5);
     coin.SetParent(parent);

@@ -9,7 +9,6 @@
 #include "mainboard/store/OfferItems.h"
 #include "state/User.h"
 #include "state/offers/OffersController.h"
-#include "ui/dialog/DialogsController.h"
 
 namespace dialogs {
 
@@ -64,15 +63,10 @@ bool EventOfferDialog::IsLastChance() const {
 }
 
 void EventOfferDialog::Update() {
+    // A slow store may answer for a card of an earlier opening.
+    if (Root().User().EventOffers().GetEventDataBySku(_eventOffer->Sku()) != _eventOffer) OnBuyOffer();
     PanelDialog::Update();
-    if (_eventOffer)
-        _timeLabel->SetText(frame::TimeString(static_cast<int>(_eventOffer->RemainingActiveTime()), false));
-}
-
-bool EventOfferDialog::GameObjectClickHandler(Node* selectedObj) {
-    // Closed in the middle of a purchase, it would leave the offer on sale.
-    return PanelDialog::GameObjectClickHandler(selectedObj) &&
-           !Root().DialogsController().IsHaveDialog(ui::TypeDialog::Wait);
+    _timeLabel->SetText(frame::TimeString(static_cast<int>(_eventOffer->RemainingActiveTime()), false));
 }
 
 void EventOfferDialog::OnShownComplete() {
@@ -81,7 +75,6 @@ void EventOfferDialog::OnShownComplete() {
 }
 
 void EventOfferDialog::OnBuyOffer() {
-    Root().User().EventOffers().RemoveEvent(*_eventOffer);
     if (std::exchange(WillBeHide, true)) return;
 
     // Stays for a moment, deaf to taps, while the products rise from the card.

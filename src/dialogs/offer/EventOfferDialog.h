@@ -19,7 +19,6 @@ public:
 
 private:
     void Update() override;
-    bool GameObjectClickHandler(Node* selectedObj) override;
     void OnShownComplete() override;
     void OnPanelClosing() override;
 

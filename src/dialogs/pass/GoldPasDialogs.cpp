@@ -20,12 +20,20 @@ namespace {
 
 constexpr float FadeTime = 0.3f;
 
-void GrantGoldPas() {
+/// Asks no particular dialog: after a slow purchase the one that sold the pass may be gone, and another one open.
+void OnBuyCompleted() {
     Season().OnBuyGoldPas();
     ui::DialogsController& dialogs = Root().DialogsController();
     dialogs.UpdateDialogByType(TypeDialog::BattlePas);
     if (auto* pass = dynamic_cast<BattlePasDialog*>(dialogs.SearchDialogByType(TypeDialog::BattlePas)))
         pass->OnBuyGoldPas();
+    for (const TypeDialog type : {TypeDialog::BattlePasAbout, TypeDialog::BattlePasBuy}) {
+        if (ui::Dialog* seller = dialogs.SearchDialogByType(type)) seller->Hide(true);
+    }
+}
+
+void OnBuyFailed() {
+    Root().DialogsController().UpdateDialogByType(TypeDialog::BattlePas);
 }
 
 }  // namespace
@@ -60,20 +68,7 @@ void BattlePasBuyDialog::OnPanelClosing() {
 }
 
 void BattlePasBuyDialog::Buy() {
-    // The pass has been paid for even if this dialog is gone by then.
-    const Callback onBought(&Root(), [onCompleted = Callback(this, &BattlePasBuyDialog::OnBuyCompleted)] {
-        GrantGoldPas();
-        onCompleted();
-    });
-    _buyCombinationsButton->Buy(onBought, {this, [] { OnBuyFailed(); }});
-}
-
-void BattlePasBuyDialog::OnBuyCompleted() {
-    Hide(true);
-}
-
-void BattlePasBuyDialog::OnBuyFailed() {
-    Root().DialogsController().UpdateDialogByType(TypeDialog::BattlePas);
+    _buyCombinationsButton->Buy({&Root(), OnBuyCompleted}, {&Root(), OnBuyFailed});
 }
 
 void BattlePasAboutDialog::Describe(Fields& fields) {

@@ -22,8 +22,6 @@ protected:
 
 private:
     void OnPanelClosing() override;
-    void OnBuyCompleted();
-    static void OnBuyFailed();
 
     Ref<ui::BuyCombinationsButton> _buyCombinationsButton;
     Ref<ui::Fade> _fade;

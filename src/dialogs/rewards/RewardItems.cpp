@@ -32,17 +32,11 @@ void RefreshCounter(ui::TypeItem type) {
     }
 }
 
-void Vanish(ui::GameItem& item) {
-    item.SetScale(0.f, 0.2f);
-    item.SetAlpha(0, 0.2f);
-    item.DisableTrail(1, {&item.GetNode(), &Node::Destroy});
-}
-
 Callback Landing(ui::GameItem& item, ui::TypeItem type, Ref<ui::AnimatedButton> counter) {
     const auto land = [&item, type, counter] {
         if (counter) counter->PlayCollisionAnimation();
         RefreshCounter(type);
-        Vanish(item);
+        item.Vanish();
     };
     return {&item, land};
 }

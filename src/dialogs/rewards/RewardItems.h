@@ -17,8 +17,6 @@ Prefab ItemPrefab(std::string_view folder, const state::RewardData& reward);
 std::string AmountLabel(const state::RewardData& reward, std::string_view countPrefix = {});
 /// Lets the counter of that kind catch up with a grant that was made quietly.
 void RefreshCounter(ui::TypeItem type);
-/// Ends a flight: the item shrinks away, and is destroyed once its trail has died out.
-void Vanish(ui::GameItem& item);
 /// For the end of a flight to a counter, which bounces and catches up while the item vanishes. `counter` may be empty.
 Callback Landing(ui::GameItem& item, ui::TypeItem type, Ref<ui::AnimatedButton> counter);
 

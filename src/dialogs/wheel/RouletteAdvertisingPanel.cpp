@@ -43,8 +43,7 @@ void RouletteAdvertisingPanel::Update() {
 }
 
 bool RouletteAdvertisingPanel::GameObjectClickHandler(Node* selectedObj) {
-    return Interactable::GameObjectClickHandler(selectedObj) && IsShown() && !_rouletteDialog->SpinningNow &&
-           !_rouletteDialog->WillBeHide;
+    return Interactable::GameObjectClickHandler(selectedObj) && IsShown() && _rouletteDialog->IsAtRest();
 }
 
 void RouletteAdvertisingPanel::UpdateTimeUntilFreeSpin() {

@@ -126,8 +126,7 @@ void RouletteDialog::HideSpinButton(Callback onComplete) {
 }
 
 bool RouletteDialog::GameObjectClickHandler(Node* selectedObj) {
-    // An early spin would cut the opening sequence short, and the close button comes at its end.
-    return Dialog::GameObjectClickHandler(selectedObj) && _isOpen && !SpinningNow;
+    return Dialog::GameObjectClickHandler(selectedObj) && IsAtRest();
 }
 
 void RouletteDialog::FreeSpin() {

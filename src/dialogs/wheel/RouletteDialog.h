@@ -26,6 +26,9 @@ public:
     /// An ad has shortened the wait for the free spin, which was `previousWait` seconds.
     void OnShowAdvertisingComplete(double previousWait);
 
+    /// Between spins. An act during the opening would cut that short, and the close button comes at its end.
+    bool IsAtRest() const { return _isOpen && !SpinningNow && !WillBeHide; }
+
     bool SpinningNow = false;
 
 private:

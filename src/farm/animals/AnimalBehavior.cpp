@@ -87,7 +87,7 @@ void Animal::Visit(Ref<InteractionPoint> point) {
 }
 
 void Animal::MoveToBuildObject(const InteractionPoint& interactionPoint) {
-    if (!AnimalSettings->CanMove()) return;
+    if (!IsAbout() || !AnimalSettings->CanMove()) return;
     GoAndLook(GetNode().ToParentSpace(interactionPoint.GetNode().Position()),
               GetNode().ToParentSpace(interactionPoint.LocationObject->GetNode().Position()), Errand::BuildObject);
 }

@@ -187,7 +187,7 @@ void BuilderObject::Fold(bool smoothly, const Callback& onFolded) {
 bool BuilderObject::TakesInput() const {
     if (!_isEnable || LockDrag) return false;
     const bool isCovered = IsDialogOpenOrQueued() && !Root().DialogsController().IsHaveDialog(ui::TypeDialog::Tutorial);
-    return !isCovered && MainBoard().IgnoreTimeLeft() <= 0;
+    return !isCovered && TheBoard().IgnoreTimeLeft() <= 0;
 }
 
 bool BuilderObject::GameObjectClickHandler(Node* selectedObj) {

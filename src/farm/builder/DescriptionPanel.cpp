@@ -33,7 +33,7 @@ void DescriptionPanel::Unfold(float amount, Ease ease, bool smoothly, const Call
 void DescriptionPanel::UpdateAvailablePositionPanel() {
     constexpr float Margin = 50;
     const Vec2 limit = Root().MainScene().SizeScene / 2.f - Margin;
-    const float top = limit.y - (Screen::Height() - Root().HeightSafeArea) - HomeScreen().HeightTopHud;
+    const float top = limit.y - (Screen::Height() - Root().HeightSafeArea) - Home().HeightTopHud;
 
     Node& node = GetNode();
     node.SetLocalPosition(_initPosition);

@@ -1,6 +1,6 @@
 #include "farm/locations/Location.h"
 
-#include "dialogs/tutorial/TutorialDialog.h"
+#include "dialogs/tutorial/TutorialController.h"
 #include "engine/controls/Input.h"
 #include "engine/scene/Fields.h"
 #include "farm/Home.h"
@@ -22,9 +22,7 @@ namespace {
 /// These tutorials point at a widget, so the farm stays as it is under them.
 bool IsFarmTutorial(ui::TypeDialog type) {
     if (type != ui::TypeDialog::Tutorial) return false;
-    const auto* tutorial = dynamic_cast<dialogs::TutorialDialog*>(Root().DialogsController().SearchDialogByType(type));
-    if (!tutorial) return false;
-    const std::string name = tutorial->GetTutorialData().GetName();
+    const std::string name = Root().TutorialController().OpenTutorialName();
     return name == "first_build" || name == "buying_dog";
 }
 
@@ -120,17 +118,17 @@ void Location::OnDisableBoard(bool) {
 }
 
 void Location::OnCreateDialog(ui::TypeDialog type) {
-    if (type == ui::TypeDialog::PersonsDialog && MainBoard().IsEnable) HideBuilders(0);
+    if (type == ui::TypeDialog::PersonsDialog && TheBoard().IsEnable) HideBuilders(0);
 }
 
 void Location::OnShowDialog(ui::TypeDialog type) {
-    if (IsFarmTutorial(type) || !MainBoard().IsEnable) return;
+    if (IsFarmTutorial(type) || !TheBoard().IsEnable) return;
     HideBuilders(0);
     PauseAnimals();
 }
 
 void Location::OnHideAllDialogs(ui::TypeDialog type) {
-    if (IsFarmTutorial(type) || !MainBoard().IsEnable) return;
+    if (IsFarmTutorial(type) || !TheBoard().IsEnable) return;
     ShowBuilders(0);
     PlayAnimals();
 }
@@ -143,13 +141,12 @@ void Location::PlayScaleEffect(Callback onComplete) {
 void Location::CreateNotEnoughCoinsWarning(Node& parent) {
     auto* bubble = Prefab("Prefabs/Interface/Bubbles/OnlyTextBubble").Instantiate<ui::SimpleBubble>(parent);
     if (!bubble) return;
-    MainBoard().SetIgnoreTime(2);
+    TheBoard().SetIgnoreTime(2);
     DelayedCall(this, 1.7f, [this] {
-        constexpr int StoreScreenId = 1, HomeScreenId = 2;
-        mainboard::ScreensController& screens = *MainBoard().ScreensController;
-        screens.ChangeScreenById(StoreScreenId, false, true);
+        mainboard::ScreensController& screens = *TheBoard().ScreensController;
+        screens.ChangeScreenById(mainboard::StoreScreenId, false, true);
         screens.StoreScreen->OnBuyProductComplete.Subscribe(
-            this, [&screens] { screens.ChangeScreenById(HomeScreenId, false, true); });
+            this, [&screens] { screens.ChangeScreenById(mainboard::HomeScreenId, false, true); });
     });
 
     bubble->Init();

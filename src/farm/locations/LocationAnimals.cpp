@@ -96,7 +96,7 @@ void Location::PauseAnimals() {
 }
 
 void Location::AttachAnimalToLocation(Animal& animal) {
-    MainBoard().SetIgnoreTime(1);
+    TheBoard().SetIgnoreTime(1);
     // Until then it is still in front of the fading dialog.
     DelayedCall(&animal, 0.5f, [&animal, layer = CurrentLayer()] { animal.ObjectSorter().SetSortingLayer(layer); });
     animal.BlockInteraction(false);

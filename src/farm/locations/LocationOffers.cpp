@@ -51,14 +51,14 @@ void Location::CreateBuilderForAvailableLocationObjects() {
 /// The first two offers come with a tutorial, and wait for the screen to settle.
 float Location::GetDelayForShowBuilders(float delay) const {
     const state::User& user = Root().User();
-    const bool isFirstEnable = MainBoard().IsFirstEnable;
+    const bool isFirstEnable = TheBoard().IsFirstEnable;
     if (!user.IsHaveFlag("first_build") && user.GetCurrentLevelId() == 2) return isFirstEnable ? 1.3f : delay + 1.3f;
     if (!user.IsHaveFlag("buying_dog") && user.GetCurrentLevelId() == 3) return isFirstEnable ? 0.9f : delay + 0.7f;
     return delay;
 }
 
 void Location::ShowBuilders(float delay) {
-    if (!MainBoard().IsEnable || IsDialogOpenOrQueued() || !CheckAllActionAfterBuildComplete()) return;
+    if (!TheBoard().IsEnable || IsDialogOpenOrQueued() || !CheckAllActionAfterBuildComplete()) return;
     for (const auto& builder : GetAllBuilderObjects()) {
         // One that has been paid for stays as it is until its stars arrive.
         if (builder->LockDrag) continue;
@@ -86,7 +86,7 @@ void Location::OpenBuilderObject(BuilderObject& builderObject) {
                                           {{"farm_id", std::to_string(LocationSettings->ParentFarmSettings().Id())},
                                            {"location_id", std::to_string(LocationSettings->Id())},
                                            {"object_name", builderObject.LocationObjectSettings->GetName()}});
-    HomeScreen().HideLeftAndRightHud(true, 0);
+    Home().HideLeftAndRightHud(true, 0);
 }
 
 void Location::CloseBuilderObject(BuilderObject& builderObject) {
@@ -94,29 +94,29 @@ void Location::CloseBuilderObject(BuilderObject& builderObject) {
     const ui::DialogsController& dialogs = Root().DialogsController();
     const bool isStoryOnShow =
         dialogs.IsHaveDialog(ui::TypeDialog::PersonsDialog) || dialogs.IsHaveDialog(ui::TypeDialog::GettingAnimal);
-    if (MainBoard().IsEnable && !isStoryOnShow && !CheckBuildNowObjects() && !IsAnyBuilderOpen()) {
-        HomeScreen().ShowLeftAndRightHud(true, 0);
+    if (TheBoard().IsEnable && !isStoryOnShow && !CheckBuildNowObjects() && !IsAnyBuilderOpen()) {
+        Home().ShowLeftAndRightHud(true, 0);
     }
 }
 
 void Location::OnStartBuildObject(float ignoreTime) {
     Root().SoundManager().PlaySound("buildings");
-    MainBoard().SetIgnoreTime(ignoreTime);
+    TheBoard().SetIgnoreTime(ignoreTime);
     for (const auto& animal : _animals) animal->MakeWayForBuilding();
 }
 
 void Location::AllActionAfterBuildObjectComplete(BuildObject& buildObject) {
-    if (MainBoard().IsEnable) MoveAnimalsToBuildObject(buildObject);
+    if (TheBoard().IsEnable) MoveAnimalsToBuildObject(buildObject);
     FinishPurchase();
 }
 
 void Location::FinishPurchase() {
     CreateBuilderForAvailableLocationObjects();
     // During a level the checks on return catch up; during another build, its own end does.
-    if (!MainBoard().IsEnable || CheckBuildNowObjects() || !CheckAllActionAfterBuildComplete()) return;
-    HomeScreen().ShowLeftAndRightHud(true, 0);
-    MainBoard().CheckLocationComplete(0);
-    MainBoard().CheckComingSoon();
+    if (!TheBoard().IsEnable || CheckBuildNowObjects() || !CheckAllActionAfterBuildComplete()) return;
+    Home().ShowLeftAndRightHud(true, 0);
+    TheBoard().CheckLocationComplete(0);
+    TheBoard().CheckComingSoon();
 }
 
 }  // namespace farm

@@ -47,12 +47,12 @@ void LocationObject::CreateBuilder() {
     BuilderObject->Init(*_parentLocation, *_settings, _icon);
     BuilderObject->Hide(false, 0);
     BuilderObject->OnDragComplete = {this, [this](bool& isPaid) { isPaid = TryBuildObject(); }};
-    HomeScreen().AddBuilderObjects(*BuilderObject, BuilderAnchor());
+    Home().AddBuilderObjects(*BuilderObject, BuilderAnchor());
 }
 
 void LocationObject::UpdateSafePositionBuilder() {
     if (!BuilderObject) return;
-    BuilderObject->GetNode().SetLocalPosition(HomeScreen().GetSafePositionForBuilder(*BuilderObject, BuilderAnchor()));
+    BuilderObject->GetNode().SetLocalPosition(Home().GetSafePositionForBuilder(*BuilderObject, BuilderAnchor()));
 }
 
 void LocationObject::RemoveBuilder() {
@@ -64,7 +64,7 @@ bool LocationObject::TryBuildObject() {
     const bool isAnimal = dynamic_cast<state::AnimalSettings*>(_settings.Get());
     if (!(isAnimal ? user.BuyAnimal(*_settings) : user.BuildObject(*_settings))) {
         BuilderObject->Close(true);
-        MainBoard().OpenPlayToBuildFarm();
+        TheBoard().OpenPlayToBuildFarm();
         return false;
     }
 
@@ -76,8 +76,8 @@ bool LocationObject::TryBuildObject() {
         OnStarsArrived();
         RemoveBuilder();
     };
-    MainBoard().SetIgnoreTime(
-        HomeScreen().StarPanel->StartFlyStar(BuilderObject->StarDummy(), _settings->GetCost(), {this, arrive}));
+    TheBoard().SetIgnoreTime(
+        Home().StarPanel->StartFlyStar(BuilderObject->StarDummy(), _settings->GetCost(), {this, arrive}));
     return true;
 }
 
@@ -113,7 +113,7 @@ void LocationObject::StartConversation() {
     const Callback done{this, [this] { OnCompleteActionPostBuild(PostBuildAction::PersonDialog); }};
     if (!IsConversationDue()) return done();
     Root().User().SetFlag(_settings->PersonsDialog(), "shown");
-    MainBoard().OpenPersonsDialog(_settings->PersonsDialog(), 0, done);
+    TheBoard().OpenPersonsDialog(_settings->PersonsDialog(), 0, done);
     // Nothing opened and nothing waits to: the conversation cannot be had.
     if (!IsDialogOpenOrQueued()) done();
 }

@@ -24,19 +24,18 @@ void Fly(GameItem& icon, Node& target, ui::AnimatedButton& button, float delay, 
         if (button) button->PlayCollisionAnimation();
         onLanding();
     };
-    icon.Delay(delay, {&icon, [&icon, target = Ref(target), flourish, land] {
-                           if (!target) return icon.GetNode().Destroy();
-                           icon.SetParent(*target);
-                           icon.EnableTrail();
-                           Root().SoundManager().PlaySound("item_start_fly");
-                           icon.MoveCurveToLocalPosition({0, 0}, FlightTime, 0, {&icon, land});
-                           icon.SetAlpha(0, FadeTime, FlightTime);
-                           flourish(icon);
-                           icon.Delay(FlightTime + FadeTime,
-                                      {&icon, [&icon] {
-                                           icon.DisableTrail(1, {&icon.GetNode(), &Node::Destroy});
-                                       }});
-                       }});
+    const auto expire = [&icon] { icon.DisableTrail(1, {&icon.GetNode(), &Node::Destroy}); };
+    const auto setOff = [&icon, target = Ref(target), flourish, land, expire] {
+        if (!target) return icon.GetNode().Destroy();
+        icon.SetParent(*target);
+        icon.EnableTrail();
+        Root().SoundManager().PlaySound("item_start_fly");
+        icon.MoveCurveToLocalPosition({0, 0}, FlightTime, 0, {&icon, land});
+        icon.SetAlpha(0, FadeTime, FlightTime);
+        flourish(icon);
+        icon.Delay(FlightTime + FadeTime, {&icon, expire});
+    };
+    icon.Delay(delay, {&icon, setOff});
 }
 
 }  // namespace

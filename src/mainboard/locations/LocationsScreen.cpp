@@ -63,7 +63,7 @@ void LocationsScreen::Update() {
     ScreensNavigationBar& bar = *TheBoard().MainBoardInterface->ScreensNavigationBar;
     if (isViewing) {
         bar.Hide(true);
-    } else {
+    } else if (TheBoard().IsEnable) {
         bar.Show(true, 0);
     }
 }
@@ -79,6 +79,12 @@ void LocationsScreen::OnEnableScreen() {
     UpdateStates();
     Scene::RebuildLayout();
     FocusOnCurrentFarm();
+}
+
+void LocationsScreen::OnDisableScreen() {
+    // Left open out of sight, the viewer would hold the pager for good.
+    ViewerLocation->StopView();
+    GameScreen::OnDisableScreen();
 }
 
 void LocationsScreen::UpdateStates() const {

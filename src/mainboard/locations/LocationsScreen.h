@@ -30,6 +30,7 @@ public:
 private:
     void Update() override;
     void OnEnableScreen() override;
+    void OnDisableScreen() override;
     void UpdateStates() const;
     void FocusOnCurrentFarm() const;
 

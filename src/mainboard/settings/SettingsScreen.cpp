@@ -11,6 +11,7 @@
 #include "services/ServiceSettings.h"
 #include "services/cloud/AuthorizationManager.h"
 #include "services/cloud/CloudSaveController.h"
+#include "services/consent/UserConsentController.h"
 #include "state/User.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/dialog/DialogsController.h"
@@ -36,10 +37,6 @@ void OpenSupportMail() {
     Platform::Current().shell->OpenUrl(
         fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::Instance().SupportAddress,
                     frame::EscapeURL(frame::Tr(TextIdMailSubject)), frame::EscapeURL(body)));
-}
-
-void OpenPrivacyPolicy() {
-    Platform::Current().shell->OpenUrl(ServiceSettings::Instance().WebSite + "/index.php/privacy-policy");
 }
 
 /// The game ships without a way to sign in, so these buttons stay out of sight.
@@ -73,7 +70,7 @@ void SettingsScreen::Init(float width, float height) {
     _vibrationToggle->Init(user.IsVibrationEnabled());
     _vibrationToggle->OnChange = {&user, &state::User::EnableVibration};
 
-    Bind(*_privacyPolicyButton, {this, OpenPrivacyPolicy});
+    Bind(*_privacyPolicyButton, {this, services::UserConsentController::OpenPrivacyPolicyPage});
     Bind(*_supportButton, {this, OpenSupportMail});
     Bind(*_cheaterButton, [] { Root().DialogsController().OnOpenCheaterDialog(); });
     InitAuthorizationButton(*_authorizationEditModeButton, TypeAuthorizationProvider::EditMode);

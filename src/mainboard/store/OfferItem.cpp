@@ -70,8 +70,12 @@ bool OfferItem::GameObjectClickHandler(Node* selectedObj) {
     return !dialog || !dialog->WillBeHide;
 }
 
-void OfferItem::Buy() {
-    _button->Buy({this, &OfferItem::BuyProductComplete});
+void OfferItem::StartPurchase(Callback onPaid) {
+    const auto complete = [onPaid, onCard = Callback(this, &OfferItem::BuyProductComplete)] {
+        onPaid();
+        onCard();
+    };
+    _button->Buy({&frame::Root(), complete});
 }
 
 void OfferItem::BuyProductComplete() {

@@ -25,7 +25,7 @@ public:
     void Describe(Fields& fields) override;
     virtual void Init(state::OfferSettings& offerSettings);
     virtual void InitButton();
-    virtual void Buy();
+    virtual void Buy() { StartPurchase({}); }
 
     virtual void Show(bool smoothly, float time = 0, float delay = 0, Callback onComplete = {});
     virtual void Hide(Vec2 direction, bool smoothly, float time = 0, float delay = 0, Callback onComplete = {});
@@ -38,6 +38,8 @@ protected:
     OfferItem() = default;
 
     bool GameObjectClickHandler(Node* selectedObj) override;
+    /// `onPaid` runs first when the purchase succeeds, even if the card is gone by then.
+    void StartPurchase(Callback onPaid);
     void CreateCoins();
     /// Everything but the coins, on as many anchors as there are.
     void CreateProducts();

@@ -4,7 +4,9 @@
 #include "engine/scene/Prefab.h"
 #include "engine/text/Text.h"
 #include "frame/Log.h"
+#include "frame/MainController.h"
 #include "frame/TextManager.h"
+#include "state/User.h"
 
 namespace mainboard {
 
@@ -48,6 +50,14 @@ void EventOfferItem::Init(state::OfferSettings& offerSettings) {
     if (!offerSettings.As<state::EventOfferSettings>()) return frame::Log::Assert(this, "not a timed offer");
     CreateCoins();
     CreateProducts();
+}
+
+void EventOfferItem::Buy() {
+    state::User& user = frame::Root().User();
+    const auto endOffer = [&user, sku = OfferSettings->Sku()] {
+        if (const auto offer = user.EventOffers().GetEventDataBySku(sku)) user.EventOffers().RemoveEvent(*offer);
+    };
+    StartPurchase({&user, endOffer});
 }
 
 }  // namespace mainboard

@@ -24,9 +24,11 @@ private:
     std::vector<Sprite> _frameSprites;
 };
 
+/// Buying it ends the timed offer.
 class EventOfferItem final : public OfferItem {
 public:
     void Init(state::OfferSettings& offerSettings) override;
+    void Buy() override;
 };
 
 }  // namespace mainboard

@@ -178,4 +178,10 @@ void GameItem::DisableTrail(float time, Callback onComplete) {
     _trailLtd = DelayedCall(_trailParticle.Get(), time, onComplete);
 }
 
+void GameItem::Vanish() {
+    constexpr float Time = 0.2f;
+    SetAlpha(0, Time);
+    SetScale(0.f, Time, 0, {this, [this] { DisableTrail(1, {&GetNode(), &Node::Destroy}); }});
+}
+
 }  // namespace ui

@@ -88,6 +88,8 @@ public:
     void EnableTrail();
     /// The trail dies away within `time`.
     void DisableTrail(float time = 1, Callback onComplete = {});
+    /// Ends a flight: it shrinks away, and is destroyed once its trail has died out.
+    void Vanish();
     /// Cannot be cancelled, but ends with the item.
     void Delay(float time, Callback action) { DelayedCall(this, time, action); }
 

@@ -65,7 +65,7 @@ TEST_F(FarmAnimals, ATapInterruptsAWalkForATrick) {
 TEST_F(FarmAnimals, ADialogDuringATrickFreesTheMovingSlot) {
     StartAt({}, 2, 0);
     TapTheDogWhileItWalks();
-    MainBoard().OpenPlayToBuildFarm();
+    TheBoard().OpenPlayToBuildFarm();
     Wait(1);
     EXPECT_EQ(Dog().MovementState, MovementState::Stop);
     EXPECT_FALSE(WaitUntil([] { return Dog().MovementState != MovementState::Stop; }, 10));

@@ -16,7 +16,7 @@ std::string_view ClipOf(const Location& location, const char* object) {
 }
 
 bool IsSideHudIn() {
-    return Screen::Bounds().Contains(HomeScreen().StarChestButton->GetNode().Position());
+    return Screen::Bounds().Contains(Home().StarChestButton->GetNode().Position());
 }
 
 TEST_F(FarmBuilding, AMissCostsNothingAndAHitRaisesTheBuilding) {
@@ -73,6 +73,22 @@ TEST_F(FarmBuilding, ABuildEndingUnderAnOpenOfferClosesItAndEndsItsDrag) {
     EXPECT_TRUE(IsSideHudIn());
 }
 
+TEST_F(FarmBuilding, OfTwoOverlappingBuildsOnlyTheLaterBringsTheColumnsBack) {
+    StartAt({}, 2, 10);
+    Buy("well");
+    Buy("doghouse");
+    const auto isRising = [](const char* name) { return Here().GetNode().Find(name)->Get<BuildObject>()->BuildNow; };
+    ASSERT_TRUE(isRising("Well") && isRising("Doghouse"));
+
+    ASSERT_TRUE(WaitUntil([&] { return !isRising("Well"); }));
+    Wait(0.6f);
+    EXPECT_FALSE(IsSideHudIn());
+    ASSERT_TRUE(WaitUntil([&] { return !isRising("Doghouse"); }));
+    Wait(1);
+    EXPECT_TRUE(IsSideHudIn());
+    EXPECT_THAT(ShownOffers(), ElementsAre("coop", "hen"));
+}
+
 TEST_F(FarmBuilding, AnOffersLockRunsOutWhileItIsHidden) {
     StartAt({}, 0, 0);
     BuilderObject& offer = *Here().GetAllBuilderObjects()[0];
@@ -89,7 +105,7 @@ TEST_F(FarmBuilding, ALevelStartedDuringTheLastBuildIsLeftInPeace) {
     TapControl("Play");
     ASSERT_TRUE(Here().CheckBuildNowObjects());
     Wait(5);
-    ASSERT_FALSE(MainBoard().IsEnable);
+    ASSERT_FALSE(TheBoard().IsEnable);
     EXPECT_FALSE(IsOpen(LocationComplete));
     EXPECT_FALSE(IsSideHudIn());
 
@@ -100,8 +116,8 @@ TEST_F(FarmBuilding, ALevelStartedDuringTheLastBuildIsLeftInPeace) {
 TEST_F(FarmBuilding, PlayIsRefusedWhileANewAnimalIsStillToBeWelcomed) {
     StartAt({}, 1, 1);
     Buy("dog");
-    MainBoard().PlayGame();
-    EXPECT_TRUE(MainBoard().IsEnable);
+    TheBoard().PlayGame();
+    EXPECT_TRUE(TheBoard().IsEnable);
 }
 
 TEST_F(FarmBuilding, AConversationThatCannotRunCountsAsDone) {
@@ -117,7 +133,7 @@ TEST_F(FarmBuilding, TheOldFarmsBuildingsDoNotCompleteTheNewFarm) {
     Buy("stall");
     ASSERT_TRUE(WaitUntil([] { return IsOpen(LocationComplete); }));
     ASSERT_TRUE(Root().User().IsCurrentLocation(2, 1));
-    MainBoard().CheckLocationComplete(0);
+    TheBoard().CheckLocationComplete(0);
     EXPECT_FALSE(Root().User().IsLocationWasCompleted(2, 1));
 }
 

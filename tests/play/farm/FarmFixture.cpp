@@ -55,7 +55,7 @@ Vec2 FarmFixture::PartOfOffer(const std::string& object, const std::string& part
 
 void FarmFixture::OpenOffer(const std::string& object) {
     ASSERT_TRUE(WaitUntil([&] {
-        return std::ranges::count(ShownOffers(), object) && MainBoard().IgnoreTimeLeft() <= 0;
+        return std::ranges::count(ShownOffers(), object) && TheBoard().IgnoreTimeLeft() <= 0;
     })) << object
         << " is not offered";
     TapControl("Offer_" + object + "/Button");

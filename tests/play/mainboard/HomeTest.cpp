@@ -117,6 +117,26 @@ TEST_F(HomeTest, EachCounterAndFeatureButtonLeadsToItsPlace) {
     EXPECT_EQ(Screens().CurrentScreenId(), StoreScreenId);
 }
 
+TEST_F(HomeTest, APromptClosesOnAnEmptyTapAndOffersHeartsToAPlayerWithout) {
+    profile.hearts = 0;
+    profile.timeToRegenerateHeart = 900;
+    StartAtHome(5);
+    const auto openPrompt = [this] {
+        TapControl("StarChestButton");
+        WaitForDialog(TypeDialog::PlayToEarnStars);
+        Wait(1);
+    };
+    openPrompt();
+    Tap({-500, -500});
+    Wait(1);
+    EXPECT_THAT(OpenDialogs(), ElementsAre());
+
+    openPrompt();
+    TapControl("Play");
+    Wait(1);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(TypeDialog::BuyHearts));
+}
+
 TEST_F(HomeTest, BuildOffersStayOnTheScreenAndClearOfTheColumnsEvenWhileTheseAreOut) {
     StartAtHome(30);
     const farm::BuilderObject& offer = *frame::Root().MainScene().Farm->CurrentLocation->GetAllBuilderObjects().front();

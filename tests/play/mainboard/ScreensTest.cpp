@@ -1,4 +1,6 @@
 #include "engine/core/Screen.h"
+#include "farm/Farm.h"
+#include "frame/MainScene.h"
 #include "harness/Inspection.h"
 #include "mainboard/locations/LocationItem.h"
 #include "mainboard/locations/LocationsScreen.h"
@@ -72,6 +74,20 @@ TEST_F(ScreensTest, LocationCardsShowTheJourneyAndACompletedOneCanBeVisited) {
     TapControl("Viewer/Close");
     GoTo("Home");
     EXPECT_EQ(Screens().CurrentScreenId(), HomeScreenId);
+}
+
+TEST_F(ScreensTest, BeingTakenHomeEndsAVisit) {
+    profile.currentLocationId = 2;
+    profile.flags = {{"arrival_1_2", "person_dialog"}};
+    StartAtHome(5);
+    GoTo("Locations");
+    TapControl("Visit");
+    Wait(1);
+
+    frame::Root().MainScene().Farm->LoadCurrentLocation(false, 0, false);
+    Wait(1);
+    GoTo("Locations");
+    EXPECT_TRUE(CanTap("Visit"));
 }
 
 TEST_F(ScreensTest, TheListOpensOnTheCurrentLocationEveryTime) {

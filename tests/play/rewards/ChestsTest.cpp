@@ -44,6 +44,10 @@ TEST_F(ChestsTest, TheStarChestPaysOnceAndKeepsWhatIsLocked) {
 
 TEST_F(ChestsTest, OnlyAWatchedAdUnlocks) {
     StartWithAFullStarChest();
+    Drive("ads fail");
+    TapWhenSettled("Unlock");
+    EXPECT_THAT(Events("attribution"), testing::Contains("video_show"));
+    Drive("ads ready");
     TapWhenSettled("Unlock");
     support::AbortAd(*this);
     EXPECT_EQ(BoostersWon(), 1);

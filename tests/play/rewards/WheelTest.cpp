@@ -5,6 +5,7 @@
 #include "dialogs/wheel/RouletteRewardItem.h"
 #include "frame/CommonFunctions.h"
 #include "frame/EnumHelper.h"
+#include "state/settings/GameSettings.h"
 
 namespace {
 
@@ -75,9 +76,13 @@ TEST_F(WheelTest, EveryCoinSpinPaysTheSectorUnderThePointer) {
     EXPECT_GT(prizes.size(), 3u);
     EXPECT_EQ(User().GetCountCoins(), 0);
 
-    TapWhenSettled("CoinsSpin");
-    EXPECT_FALSE(Dialog().SpinningNow);
+    Wait(1);
+    const engine::Vec2 button = harness::FindControl("CoinsSpin").value().point;
+    Tap(button);
+    Tap(button);
     WaitForDialog(TypeDialog::Store);
+    EXPECT_FALSE(Dialog().SpinningNow);
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre(TypeDialog::Roulette, TypeDialog::Store));
 }
 
 TEST_F(WheelTest, TheFreeSpinLeadsToTheGoldWheel) {
@@ -133,6 +138,14 @@ TEST_F(WheelTest, AnImpatientTapDoesNotLoseTheCloseButton) {
     TapControl("FreeSpin");
     Wait(0.1f);
     EXPECT_TRUE(User().Roulette().IsHaveFreeSpin());
+    ExpectItCloses();
+}
+
+TEST_F(WheelTest, NorDoesAnAdThatIsOverAtOnce) {
+    Open(3000);
+    state::GameSettings::Instance().SkipAds = true;
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("Roulette/WatchAd"); }));
+    TapControl("Roulette/WatchAd");
     ExpectItCloses();
 }
 

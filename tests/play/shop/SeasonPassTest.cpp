@@ -89,15 +89,21 @@ TEST_F(SeasonPassTest, TheGoldPassOpensThePaidPrizesAndIsNotSoldAgain) {
     EXPECT_FALSE(CanTap("Real"));
 }
 
-TEST_F(SeasonPassTest, TheGoldPassIsGrantedEvenIfItsDialogHasGone) {
+TEST_F(SeasonPassTest, TheGoldPassIsGrantedEvenIfItsDialogHasGoneAndOneOpenedSinceStopsSellingIt) {
     OpenPass();
+    Drive("store slow 22");
     TapControl("About");
     Wait(1);
     TapControl("BattlePasAbout/Real");
-    Wait(0.5f);
-    Dialogs().SearchDialogByType(TypeDialog::BattlePasAbout)->Hide();
-    Wait(1);
     support::ConfirmPurchase(*this);
+    ASSERT_TRUE(WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::Wait); }));
+    Close(TypeDialog::BattlePasAbout, "BattlePasAbout/Close");
+    TapControl("Activate/Real");
+    WaitForDialog(TypeDialog::BattlePasBuy);
+
+    ASSERT_TRUE(WaitUntil([] { return User().IsPayer(); }));
+    Wait(1);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(TypeDialog::BattlePas));
     Restart();
     EXPECT_TRUE(Season().IsGoldPassWasPurchased());
 }

@@ -185,6 +185,23 @@ TEST_F(StoreTest, ATimedOfferOutlivesItsDialogAndIsSoldOnce) {
     EXPECT_EQ(User().GetCountCoins(), 26000);
 }
 
+TEST_F(StoreTest, ASlowStoresAnswerEndsTheOfferEvenInADialogOpenedSince) {
+    OpenOffer(7000);
+    Drive("store slow 22");
+    Buy("Offer");
+    ASSERT_TRUE(WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::Wait); }));
+    Close(TypeDialog::EventOffer);
+    Wait(1);
+    TapControl("Sale");
+    WaitForDialog(TypeDialog::EventOffer);
+
+    ASSERT_TRUE(WaitUntil([] { return User().IsPayer(); }));
+    Wait(2);
+    EXPECT_THAT(User().EventOffers().GetEventOffers(), IsEmpty());
+    EXPECT_THAT(OpenDialogs(), IsEmpty());
+    EXPECT_EQ(User().GetCountCoins(), 26000);
+}
+
 TEST_F(StoreTest, AnExpiredOfferMakesItsLastCallAndGoes) {
     OpenOffer(0);
     EXPECT_EQ(TextOf("Panel/Header"), "Last chance!");

@@ -40,10 +40,7 @@ void ProgressBar::StartMoveKeyToChainLink(Node& parent, float time, float delay,
 
     const Callback onArrive(key, [key, onComplete] {
         onComplete();
-        key->DisableTrail(1);
-        key->SetAlpha(0, 0.2f);
-        key->SetScale(0.f, 0.2f);
-        key->Delay(1, {key, [key] { key->GetNode().Destroy(); }});
+        key->Vanish();
     });
     key->SetSortingLayerAndOrder("Dialogs", 999);
     key->SetParent(parent);

@@ -46,15 +46,13 @@ void StarChestButton::FlyIn(ui::GameItem& star, const Callback& onComplete) {
     star.EnableTrail();
     star.RotateLocalEulerAnglesZ(-349, time);
     star.SetScale(0.3f, time);
-    star.MoveCurveToLocalPosition(
-        {0, 0}, time, 0,
-        {this, [this, &star, onComplete] {
-             _animatedButton->PlayCollisionAnimation();
-             SetCountStar(true);
-             star.SetAlpha(0, 0.2f);
-             star.SetScale(0.f, 0.2f, 0, {&star, [&star] { star.DisableTrail(1, {&star.GetNode(), &Node::Destroy}); }});
-             onComplete();
-         }});
+    const auto land = [this, &star, onComplete] {
+        _animatedButton->PlayCollisionAnimation();
+        SetCountStar(true);
+        star.Vanish();
+        onComplete();
+    };
+    star.MoveCurveToLocalPosition({0, 0}, time, 0, {this, land});
 }
 
 }  // namespace mainboard
