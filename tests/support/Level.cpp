@@ -2,7 +2,8 @@
 
 #include "engine/core/Enum.h"
 #include "frame/MainController.h"
-#include "level/boosters/BoosterNames.h"
+#include "frame/extensions/Lists.h"
+#include "harness/Profiles.h"
 #include "level/chips/ChipObject.h"
 #include "level/deck/Deck.h"
 #include "level_report/Solver.h"
@@ -75,19 +76,13 @@ void LoseLevel(GameTest& game) {
 }
 
 void LevelTest::PrepareProfile(int level, const std::vector<std::string>& unseen) {
-    std::vector<std::string> seen{"01_arrival",       "update_build_for_stars", "first_build",
-                                  "buying_dog",       "open_battle_pas",        "open_money_box",
-                                  "level_with_coins", "double_level",           "game_rating"};
-    for (const level::TypeBooster type : level::AllBoosters) {
-        seen.insert(seen.end(), {level::DescriptionFlag(type), level::FirstUseFlag(type)});
-    }
-    for (const std::string& flag : seen) {
-        if (std::ranges::count(unseen, flag) == 0) profile.flags.push_back({flag, "1"});
-    }
+    const state::ProfileData seasoned = harness::SeasonedProfile(level);
+    frame::Accept(profile.flags, seasoned.flags);
+    for (const std::string& flag : unseen) harness::ClearFlag(profile, flag);
+    frame::Accept(profile.eventOffers.showHistory, seasoned.eventOffers.showHistory);
+    profile.roulette.wasTheFirstShow = true;
     profile.currentLevelId = profile.currentLevelXml = level;
     profile.timeStamp = options.startTime;
-    profile.roulette.wasTheFirstShow = true;
-    profile.eventOffers.showHistory.emplace_back(state::EventOffers::beginer_pack_sku);
 }
 
 void LevelTest::StartLevel(int level, const std::vector<std::string>& unseen) {

@@ -84,8 +84,10 @@ TEST_F(Dealing, AnEndgameShuffleKeepsTheDeckAndEveryNamesCount) {
     for (const auto& [names, inDeck] : {std::pair("aabbab", 4), {"abcaabbcc", 3}, {"aabbcc", 6}}) {
         for (int run = 0; run < 20; ++run) {
             SCOPED_TRACE(fmt::format("{}, run {}", names, run));
-            _chips.BuildMap(Row(names));
+            // Really dealt, so that a recipe that runs out of names draws more from the level's own.
+            ASSERT_TRUE(_chips.Deal(Row(names), {}));
             const ChipList all = _chips.GetUnremovedChips();
+            for (std::size_t i = 0; i < all.size(); ++i) all[i]->ChipName = fmt::format("red_{}", names[i] - 'a' + 1);
             for (int i = 0; i < inDeck; ++i) _chips.MoveChipToDeck(*all[i]);
             const auto before = NamesOf(all), deck = NamesOf(_chips.GetChipsInDeck(true));
             _chips.ShuffleChips(run % 4);

@@ -16,8 +16,8 @@ namespace support {
 class HomeFixture : public LevelTest {
 protected:
     void StartAtHome() { Start(profile.ToJson(false)); }
-    void StartAtHome(int level) {
-        PrepareProfile(level);
+    void StartAtHome(int level, const std::vector<std::string>& unseen = {}) {
+        PrepareProfile(level, unseen);
         StartAtHome();
     }
 

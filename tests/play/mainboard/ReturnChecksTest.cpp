@@ -133,7 +133,7 @@ TEST_F(ReturnChecksTest, TheLastLocationIsCelebratedAndFollowedByComingSoonOnlyO
 TEST_F(ReturnChecksTest, ACompletedLocationIsLeftAndTheInterfaceReturnsAfterTheArrivalWithADialogQueuedBehindIt) {
     profile.flags.push_back({state::User::LocationFlag(1, 1, state::User::CompletedMark), "true"});
     profile.starChest.countStar = 20;
-    StartAtHome(5);
+    StartAtHome(5, {"arrival_1_2"});
     EXPECT_EQ(Root().MainScene().Farm->CurrentLocation->LocationSettings->Id(), 2);
     const Node &bar = *harness::FindNode("Navigation"), &counters = *harness::FindNode("MainScreen/Top");
     WaitForDialog(TypeDialog::PersonsDialog);

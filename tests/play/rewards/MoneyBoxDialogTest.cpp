@@ -6,9 +6,8 @@ using ui::TypeDialog;
 
 class MoneyBoxDialogTest : public RewardsFixture {
 protected:
-    void Open(bool knowsIt = true) {
-        if (knowsIt) profile.flags.push_back({"about_money_box", "1"});
-        StartAtHome(25);
+    void Open(const std::vector<std::string>& unseen = {}) {
+        StartAtHome(25, unseen);
         TapWhenSettled("MoneyBoxButton");
     }
 
@@ -54,7 +53,7 @@ TEST_F(MoneyBoxDialogTest, ClosingRightAfterTakingStillUpdatesTheCounter) {
 }
 
 TEST_F(MoneyBoxDialogTest, TheFirstOpeningIsExplained) {
-    Open(false);
+    Open({"about_money_box"});
     WaitForDialog(TypeDialog::Tutorial);
     TapWhenSettled("BannerToggle");
     TapWhenSettled("MoneyBox/Take");

@@ -14,9 +14,8 @@ protected:
         profile.battlePas = {.isActive = true, .sid = 12345, .remainingActiveTime = 900'000, .currentChainLink = 1};
     }
 
-    void OpenPass(bool withTutorial = false) {
-        if (!withTutorial) profile.flags.push_back({"take_first_battle_pas", "true"});
-        StartAtHome(25);
+    void OpenPass(const std::vector<std::string>& unseen = {}) {
+        StartAtHome(25, unseen);
         if (profile.battlePas.remainingActiveTime > 0) TapControl("BattlePasButton");
         WaitForDialog(TypeDialog::BattlePas);
         Wait(1);
@@ -133,7 +132,7 @@ TEST_F(SeasonPassTest, AnExpiredSeasonHandsOverWhatIsLeftAndEnds) {
 
 TEST_F(SeasonPassTest, LinksOpenOnlyAfterTheFirstPrizeTutorial) {
     profile.battlePas.progress = 200;
-    OpenPass(true);
+    OpenPass({"take_first_battle_pas"});
     Wait(3);
     EXPECT_EQ(Season().GetCurrentChainLinkId(), 1);
     const Vec2 prize = harness::FindNode("Link1/Free")->Position();

@@ -48,6 +48,23 @@ TEST_F(InterruptionsTest, SettingsSwitchAtOnceAndCloseOnlyOnATapOutside) {
     support::WaitForChips(*this);
 }
 
+TEST_F(InterruptionsTest, WithSoundAndVibrationOffATripleIsNeitherHeardNorFelt) {
+    Play(12);
+    for (const bool isOn : {true, false}) {
+        Events("sound");
+        Events("haptics");
+        TapAs({"red_1", "red_1", "red_1"});
+        Wait(1);
+        EXPECT_EQ(Events("sound").size(), isOn ? 4u : 0u);
+        EXPECT_EQ(Events("haptics").size(), isOn ? 6u : 0u);
+
+        OpenSettings();
+        TapAndWait("SoundRow/Toggle");
+        TapAndWait("VibrationRow/Toggle");
+        TapAndWait("Settings/Close");
+    }
+}
+
 TEST_F(InterruptionsTest, LeavingIsALossAndEndsPlayAtOnce) {
     StartLevel(8);
     OpenSettings();
