@@ -10,6 +10,7 @@
 #include "mainboard/home/MainScreen.h"
 #include "state/User.h"
 #include "state/farm/LocationSettings.h"
+#include "ui/dialog/DialogsController.h"
 
 namespace mainboard {
 
@@ -67,7 +68,11 @@ void MainBoard::CheckNeedShowPeronDialogAfterTransition(float delay) {
 
 void MainBoard::OpenPersonsDialogAfterTransitionLocation(const std::string& content, float delay) {
     if (Root().User().IsCurrentLocation(1, 1)) {
-        OpenPersonsDialog(content, 0, {this, &MainBoard::PlayGame});
+        // What waited behind the conversation is open by now, and belongs to the home screen.
+        const auto playUnlessBusy = [this] {
+            if (Root().DialogsController().GetCountDialogs() == 0) PlayGame();
+        };
+        OpenPersonsDialog(content, 0, {this, playUnlessBusy});
     } else {
         OpenPersonsDialog(content, delay);
     }

@@ -1,8 +1,13 @@
 #include "support/Endurance.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
 #include "frame/MainController.h"
 #include "harness/Profiles.h"
+#include "level/chips/ChipObject.h"
+#include "level/hud/LevelCounter.h"
+#include "level/hud/Timer.h"
 #include "state/User.h"
 #include "state/farm/FarmSettings.h"
 #include "state/settings/GameSettings.h"
@@ -28,6 +33,35 @@ std::string FlagOf(const LocationSettings& location, std::string_view mark) {
     return state::User::LocationFlag(location.ParentFarmSettings().Id(), location.Id(), mark);
 }
 
+/// The pool of chip views has a limit of its own, and the last level's timer or counter goes when the next one starts.
+bool WaitsForNextLevel(const engine::Node& node) {
+    if (node.Get<level::ChipObject>()) return !node.IsActive();
+    return (node.Get<level::Timer>() || node.Get<level::LevelCounter>()) && node.Parent()->Child(node.Name()) == &node;
+}
+
+void CountByPath(const engine::Node& parent, std::map<std::string, int>& counts) {
+    for (const engine::Node* node : parent.Children()) {
+        // The banner is there or not as the ads happened to load.
+        if (WaitsForNextLevel(*node) || node->Name() == "AdBanner") continue;
+        if (!node->Name().starts_with("SortingLayer_")) ++counts[node->Path()];
+        CountByPath(*node, counts);
+    }
+}
+
+/// What is alive and within reach on a home screen at rest.
+struct Census {
+    explicit Census(GameTest& game) {
+        // Animals come and go with their tweens, so the least counts.
+        for (int i = 0; i < 12; ++i, game.Wait(0.5f)) tweens = std::min<int>(tweens, engine::CountTweens());
+        CountByPath(engine::Scene::Top(), nodes);
+        for (const harness::Control& control : harness::ReachableControls()) controls.insert(control.path);
+    }
+
+    std::map<std::string, int> nodes;
+    std::set<std::string> controls;
+    int tweens = std::numeric_limits<int>::max();
+};
+
 }  // namespace
 
 int Setting(const char* variable, int usual) {
@@ -41,6 +75,8 @@ state::ProfileData ProfileAtLevel(int level) {
     profile.currentLevelId = profile.currentLevelXml = level;
     profile.countCoins = 40 * level;
     profile.countStar = level - 1;
+    profile.undoCount = profile.boomerangCount = profile.shuffleCount = profile.bombCount = profile.addSlotCount =
+        level / 4;
     const auto set = [&](std::string flag) {
         if (!flag.empty()) harness::SetFlag(profile, std::move(flag));
     };
@@ -99,6 +135,24 @@ AssertionResult EnduranceTest::SettlesAtHome() {
             return AssertionFailure() << label << " says " << TextOf(label) << ", not " << count;
     }
     return testing::AssertionSuccess();
+}
+
+void EnduranceTest::ExpectSameAfterRestart() {
+    constexpr int SpareTweens = 8;
+    ASSERT_TRUE(SettlesAtHome());
+    const Census played(*this);
+    Restart();
+    ASSERT_TRUE(SettlesAtHome());
+    Census fresh(*this);
+
+    EXPECT_LE(played.tweens, fresh.tweens + SpareTweens);
+    std::vector<std::string> leftBehind, outOfReach;
+    for (const auto& [path, count] : played.nodes) {
+        if (count > fresh.nodes[path]) leftBehind.push_back(fmt::format("{} x{}", path, count));
+    }
+    std::ranges::set_difference(fresh.controls, played.controls, std::back_inserter(outOfReach));
+    EXPECT_THAT(leftBehind, testing::IsEmpty());
+    EXPECT_THAT(outOfReach, testing::IsEmpty());
 }
 
 }  // namespace support

@@ -24,8 +24,8 @@ inline int CountMutants() {
     return Setting("ORVANTA_MUTANTS", IsSanitized ? 3 : 10);
 }
 
-/// A player who has won every level before that one and spent the stars in order, but has not yet met the boosters,
-/// the offers or the season pass.
+/// A player who has won every level before that one and spent the stars in order, but has not yet been introduced to
+/// the boosters, the offers or the season pass.
 state::ProfileData ProfileAtLevel(int level);
 /// The stars in hand and those that went into the farms. Every win gives one.
 int CountStarsEarned(const state::ProfileData& profile);
@@ -39,6 +39,8 @@ protected:
     testing::AssertionResult CanPlayOn();
     /// Lets it come to rest at home, where nothing may be left hidden or out of date.
     testing::AssertionResult SettlesAtHome();
+    /// Whatever a level, a dialog or a building has left behind or left hidden shows up against a fresh launch.
+    void ExpectSameAfterRestart();
     /// Adds where the player got stuck.
     testing::AssertionResult Played(bool wentWell) const;
 

@@ -14,13 +14,18 @@ using frame::Log;
 namespace {
 
 constexpr float ReturnSpotDistance = 9;
-// Far beyond any screen, and small enough for sums and differences of coordinates to fit an int.
-constexpr int MaxCoordinate = 1'000'000;
+// Several screens wide, and many times the highest pile. A chip further out would take minutes to fly in.
+constexpr int MaxSteps = 500, MaxLayer = 100;
 
 int ReadCoordinate(std::string_view text) {
     const auto number = ParseNumber<int>(text);
     if (!number) Log::Assert();
-    return std::clamp(number.value_or(0), -MaxCoordinate, MaxCoordinate);
+    return number.value_or(0);
+}
+
+bool IsWithinReach(const Coordinates& place) {
+    const auto within = [](int value, int limit) { return value >= -limit && value <= limit; };
+    return within(place.x, MaxSteps) && within(place.y, MaxSteps) && within(place.layer, MaxLayer);
 }
 
 TypeChip ReadType(std::string_view image) {
@@ -69,6 +74,7 @@ std::optional<LevelXml> LevelXml::Parse(std::string_view text) {
     for (const pugi::xml_node child : root.children()) {
         if (child.type() == pugi::node_element) level.Chips.push_back(ReadChip(child));
     }
+    if (!std::ranges::all_of(level.Chips, IsWithinReach, &ChipInfo::Coordinates)) return std::nullopt;
     return level;
 }
 

@@ -12,7 +12,7 @@ namespace level {
 /// What one level file holds: the places of the chips and the pictures they may get.
 class LevelXml {
 public:
-    /// Nothing when the text is not an XML document.
+    /// Nothing when the text is not an XML document, or puts a chip absurdly far out.
     static std::optional<LevelXml> Parse(std::string_view text);
 
     void AddGroupsNames(std::string groupName);

@@ -31,6 +31,12 @@ TEST(LevelXml, ReadsGroupsAndChipsAndForgivesBadValues) {
                          {TypeChip::Gold, {2, 8, 12}}, {TypeChip::Special, {0, 0, 6}}, {TypeChip::Simple, {1, 0, 0}}}));
 }
 
+TEST(LevelXml, AChipFarOutMakesTheFileUnreadable) {
+    for (const char* place : {R"(queue="65536")", R"(steps="8 2147483647")", R"(steps="-2147483648 0")"}) {
+        EXPECT_FALSE(LevelXml::Parse(fmt::format("<level><chip {}/></level>", place))) << place;
+    }
+}
+
 TEST(LevelXml, DuplicatesGoBeforeTheCountIsFixed) {
     LevelXml level = Row("abcde");
     level.Chips.push_back(level.Chips[1]);

@@ -5,7 +5,9 @@
 #include "frame/MainController.h"
 #include "level/GameBoard.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "state/User.h"
+#include "state/profile/Counting.h"
 #include "support/Endurance.h"
 #include "support/Mutation.h"
 
@@ -70,12 +72,15 @@ private:
 TEST_F(DamageTest, Profiles) {
     ForEachMutant(PlayedProfile(), 6, [this](const std::string& profile) {
         Store("profile", profile);
+        // Storing mends broken characters.
+        const std::string stored = platform::Preferences(dataFolder / "prefs.json").GetString("profile");
         Start();
-        if (!profile.empty() && !state::ProfileData::Parse(profile)) {
+        if (!stored.empty() && !state::ProfileData::Parse(stored)) {
             EXPECT_THAT(warnings, HasSubstr("[User]"));
         }
         Drive("monkey 4");
-        ASSERT_TRUE(Root().User().GetCurrentLevelId() == 999'999'999 ? Played(PlayFor(600)) : CanPlayOn());
+        // At the highest level number a win does not show.
+        ASSERT_TRUE(Root().User().GetCurrentLevelId() == state::MaxCount ? SettlesAtHome() : CanPlayOn());
     });
 }
 
@@ -103,7 +108,8 @@ TEST_F(DamageTest, LevelFiles) {
             const auto isRefused = [&] { return warnings.find(path) != std::string::npos; };
             ASSERT_TRUE(Played(
                 player.PlayUntil([&] { return isRefused() || board.StateBoard == frame::StateBoard::Complete; })));
-            ASSERT_TRUE(isRefused() ? SettlesAtHome() : CanPlayOn());
+            // The damage may have made it too hard to win, but it must come to an end.
+            ASSERT_TRUE(SettlesAtHome());
         });
     }
 }

@@ -27,12 +27,12 @@ TEST_P(MonkeyTest, LeavesAGameThatCanBePlayedOn) {
         }
         if (round % RoundsPerCheck != 0) continue;
 
+        if (round % (3 * RoundsPerCheck) == 0) ExpectSameAfterRestart();
         ASSERT_TRUE(SettlesAtHome());
         ASSERT_TRUE(CanPlayOn());
         const state::User& user = frame::Root().User();
         ASSERT_EQ(CountStarsEarned(user.Data()), user.GetCurrentLevelId() - 1);
         TakeEvents();
-        if (dice.Range(0, 4) == 0) Restart(dice.Range(0.f, 86'400.f));
     }
 }
 

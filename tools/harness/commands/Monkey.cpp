@@ -18,12 +18,16 @@ public:
 
     void Act() {
         const int percent = _dice.Range(0, 100);
-        if (percent < 45) {
-            TapOneOf(ControlPoints());
-        } else if (percent < 75) {
-            TapOneOf(BodyPoints());
-        } else if (percent < 83) {
-            _game.Tap(Anywhere());
+        if (percent < 38) {
+            Tap(OneOf(ControlPoints()));
+        } else if (percent < 63) {
+            Tap(OneOf(BodyPoints()));
+        } else if (percent < 73) {
+            Tap(_lastTap);
+        } else if (percent < 79) {
+            Tap(Anywhere());
+        } else if (percent < 84) {
+            Hold(OneOf(ControlPoints()));
         } else if (percent < 94) {
             const Vec2 from = Anywhere(), to = Anywhere();
             _game.Drag(from, to, _dice.Range(0.05f, 0.5f));
@@ -55,11 +59,24 @@ private:
         return points;
     }
 
-    void TapOneOf(const std::vector<Vec2>& points) { _game.Tap(points.empty() ? Anywhere() : _dice.Pick(points)); }
+    void Tap(Vec2 point) { _game.Tap(_lastTap = point); }
+
+    /// The screen may change under the finger, or the finger slip, or a call come in.
+    void Hold(Vec2 point) {
+        _game.Down(point);
+        _game.Wait(_dice.Range(0.f, 1.5f));
+        const int mishap = _dice.Range(0, 4);
+        if (mishap == 0) _game.Move(OneOf(ControlPoints()));
+        if (mishap == 1) _game.Away(10);
+        _game.Up();
+    }
+
+    Vec2 OneOf(const std::vector<Vec2>& points) { return points.empty() ? Anywhere() : _dice.Pick(points); }
     Vec2 Anywhere() { return Screen::FromTopLeft(Vec2{_dice.Value(), _dice.Value()} * Screen::Size()); }
 
     Harness& _game;
     engine::Random _dice;
+    Vec2 _lastTap;
 };
 
 const Command::Registration monkey("monkey SECONDS", [](Command& command) {
