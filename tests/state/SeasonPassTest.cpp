@@ -57,7 +57,7 @@ TEST_F(SeasonPassRecord, KeysUnlockLinksButAnExactAmountIsNotPreviewed) {
         std::pair<int, int> button;
         int unlocked, left;
     } cases[] = {
-        {0, 1, {2, 0}, 1, 0},     {20, 1, {2, 20}, 2, 0},        {21, 2, {3, 1}, 2, 1},
+        {0, 1, {2, 0}, 1, 0},    {20, 1, {2, 20}, 2, 0},         {21, 2, {3, 1}, 2, 1},
         {200, 5, {6, 60}, 6, 0}, {2000, 30, {30, 120}, 30, 120},
     };
     for (const auto& c : cases) {
@@ -118,6 +118,19 @@ TEST_F(SeasonPassRecord, AnExpiredSeasonWaitsToBeSeenThenPausesForFiveDays) {
     EXPECT_EQ(pass.GetRemainingActiveTime(), 1'209'600);
     EXPECT_EQ(pass.GetProgress(), 0);
     EXPECT_EQ(pass.GetAvailablePrizeData().size(), 1u);
+}
+
+TEST_F(SeasonPassRecord, AGoldPassPaidForAfterTheSeasonsEndGoesToTheNextSeasonOnly) {
+    BattlePas& pass = Season();
+    pass.Remove();
+    pass.OnBuyGoldPas();
+    for (const bool isGold : {true, false}) {
+        Play(*user, 432'000);
+        pass.TryEnableActiveState();
+        ASSERT_TRUE(pass.IsActive());
+        EXPECT_EQ(pass.IsGoldPassWasPurchased(), isGold);
+        pass.Remove();
+    }
 }
 
 }  // namespace

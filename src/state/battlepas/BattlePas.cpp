@@ -45,10 +45,12 @@ void BattlePas::GenerateIfNeed() {
 }
 
 void BattlePas::GenerateBattlePas() {
+    // A gold pass is owned between seasons only when its payment came too late for the last one, so it is kept.
     _data = {.isActive = true,
              .sid = Random::Shared().Range(MinSeed, MaxSeed + 1),
              .remainingActiveTime = GetActiveTime(),
-             .currentChainLink = 1};
+             .currentChainLink = 1,
+             .goldPassWasPurchased = _data.goldPassWasPurchased};
     _user.MarkDirty();
 }
 

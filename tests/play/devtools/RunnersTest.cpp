@@ -1,6 +1,8 @@
 #include "devtools/TestManager.h"
+#include "devtools/runners/LevelAbTest.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "frame/MainScene.h"
 #include "level/GameBoard.h"
 #include "play/devtools/PanelFixture.h"
 
@@ -86,11 +88,20 @@ TEST_F(RunnersTest, ASpeedOutOfRangeIsOneAndARestartEndsTheRace) {
     for (const auto& [speed, scale] : {std::pair(0, 1), {-5, 1}, {150, 1}, {30, 30}}) {
         Runners().StartLevelAbTest(1, 1, 0, 1, speed);
         EXPECT_EQ(Time::Scale, scale) << speed;
-        Step();  // The bot moves at once, while the board has no views yet.
+        Step();
     }
     Root().RestartGame(false);
     Wait(1);
     EXPECT_EQ(Time::Scale, 1);
+}
+
+TEST_F(RunnersTest, TheBotsTapDoesNothingWhileTheBoardHasNoViews) {
+    Root().MainScene().EnableGameBoard(false, 0);
+    Wait(1);
+    level::GameBoard& board = level::CurrentBoard();
+    ASSERT_THAT(board.ChipObjects, IsEmpty()) << "the chips wait for a booster's introduction";
+    board.ClickOnChip(*devtools::LevelAbTest::ChooseChip(board.ChipsController));
+    EXPECT_THAT(board.ChipsController.GetChipsInDeck(true), IsEmpty());
 }
 
 TEST_F(RunnersTest, AResultFileThatCannotBeWrittenIsWarnedOf) {

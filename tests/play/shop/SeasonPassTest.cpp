@@ -1,3 +1,4 @@
+#include "dialogs/pass/BattlePasDialog.h"
 #include "play/mainboard/HomeFixture.h"
 #include "support/Services.h"
 
@@ -65,6 +66,7 @@ TEST_F(SeasonPassTest, TheGoldPassOpensThePaidPrizesAndIsNotSoldAgain) {
     OpenPass();
     mainboard::TheBoard().OpenBattlePasDialog(0, {});
     TapTwice("Link2/Paid");
+    static_cast<dialogs::BattlePasDialog&>(*Dialogs().Dialogs().front()).OpenBuyDialog();
     EXPECT_THAT(OpenDialogs(), ElementsAre(TypeDialog::BattlePas, TypeDialog::BattlePasBuy));
     TapControl("BattlePasBuy/Real");
     support::CancelPurchase(*this);
