@@ -38,7 +38,7 @@ void RunMainLoop(platform::Window& window, platform::Platform& platform) {
     });
     platform::FramePacer pacer;
     while (!isAskedToQuit) {
-        const float seconds = pacer.WaitForNextFrame(Engine::TargetFrameRate);
+        const float seconds = pacer.WaitForNextFrame();
         if (!window.PumpEvents()) break;
         platform.Update(seconds);
         if (Engine::WindowHasFocus() || Engine::RunInBackground) engine.Frame(seconds, draw);

@@ -14,6 +14,7 @@ namespace {
 
 bool focused = true;
 bool covered = false;
+bool skippingAhead = false;
 
 void ChangeFocus(bool& cause, bool value) {
     const bool hadFocus = Engine::HasFocus();
@@ -35,7 +36,7 @@ Engine::Engine(Vec2 screenSize, std::uint64_t seed) {
     Time::_now = 0;
     Time::_frameCount = 0;
     focused = true;
-    covered = false;
+    covered = skippingAhead = false;
     Input::Reset();
     Scene::Open(screenSize);
 }
@@ -51,6 +52,7 @@ void Engine::Frame(float seconds, const Callback& draw) {
     Time::_delta = seconds * Time::Scale;
     Time::_now += Time::_delta;
     ++Time::_frameCount;
+    skippingAhead = false;
 
     Input::Dispatch();
     Scene::Step();
@@ -58,8 +60,16 @@ void Engine::Frame(float seconds, const Callback& draw) {
     Scene::Animate();
     Scene::LateStep();
     Scene::RebuildLayout();
-    draw();
+    if (!skippingAhead) draw();
     Scene::EndFrame();
+}
+
+void Engine::SkipAhead() {
+    skippingAhead = true;
+}
+
+bool Engine::IsSkippingAhead() {
+    return skippingAhead;
 }
 
 void Engine::SetFocus(bool hasFocus) {

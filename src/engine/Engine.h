@@ -18,6 +18,12 @@ public:
     /// One frame: input, steps, tweens, animators and particles, late steps, layout, `draw`, destruction, scene load.
     void Frame(float seconds, const Callback& draw = {});
 
+    /// For a frame that shows nothing new, as behind a loading screen: it is not drawn, and the next one follows at
+    /// once.
+    static void SkipAhead();
+    /// Whether the last frame asked for that.
+    static bool IsSkippingAhead();
+
     /// Tells every active component at once, if it is a change.
     static void SetFocus(bool hasFocus);
     /// While something of the system's covers the game, it has no focus even if its window does.

@@ -1,5 +1,6 @@
 #include "frame/MainScene.h"
 
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Fields.h"
@@ -52,6 +53,7 @@ void MainScene::Update() {
     ++_updateCnt;
     if (_updateCnt == 5) InitializeScene();
     if (_updateCnt == 10) EnableMainBoard(false, 0);
+    if (_updateCnt < 15) Engine::SkipAhead();
     if (_updateCnt == 15) GlobalFade->DisableFade(1, 0);
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "frame/MainController.h"
@@ -90,7 +89,7 @@ public:
     }
 
     bool Play(Scene scene) {
-        Wait(scene == Scene::FullestFarm ? 8 : 2);
+        Wait(scene == Scene::FullestFarm ? 15 : 2);
         if (scene == Scene::LargestLevel) return PlayLevel() && Errors().empty();
         if (scene == Scene::SeasonPass) return ScrollPass() && Errors().empty();
         return Errors().empty();
@@ -106,9 +105,9 @@ private:
     bool PlayLevel() {
         const level::GameBoard& board = *Root().MainScene().GameBoard;
         if (!Press("Play") || !WaitUntil([&] { return board.StateBoard == frame::StateBoard::Complete; })) return false;
-        for (int move = 0; move < 18; ++move) {
+        for (int move = 0; move < 60 && board.StateBoard == frame::StateBoard::Complete; ++move) {
             Tap(level_report::CarefulPlayer::ChooseChip(board.ChipsController)->View->GetNode().Position());
-            Wait(0.25f);
+            Wait(0.4f);
         }
         return true;
     }
@@ -116,7 +115,7 @@ private:
     bool ScrollPass() {
         if (!Press("BattlePasButton")) return false;
         Wait(2);
-        for (const float way : {1, 1, 1, -1, -1}) {
+        for (const float way : {1, 1, 1, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1}) {
             Drag({0, -400 * way - 200}, {0, 400 * way - 200}, 0.4f);
             Wait(0.6f);
         }
@@ -132,7 +131,7 @@ public:
 
     void Step() override {
         // The start counts frames, so it must wait for each as the game does.
-        if (!isMeasuring) _pacer.WaitForNextFrame(engine::Engine::TargetFrameRate);
+        if (!isMeasuring) _pacer.WaitForNextFrame();
         _driverTime = 0;
         const Stopwatch watch;
         StepAndDraw({this, [this] {

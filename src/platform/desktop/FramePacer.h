@@ -4,11 +4,11 @@
 
 namespace platform {
 
-/// Keeps the main loop to a frame rate by sleeping.
+/// Keeps the main loop to the engine's target frame rate by sleeping.
 class FramePacer {
 public:
     /// Sleeps until the next frame is due and answers with the seconds since the last one.
-    float WaitForNextFrame(int framesPerSecond);
+    float WaitForNextFrame();
 
 private:
     using Clock = std::chrono::steady_clock;
