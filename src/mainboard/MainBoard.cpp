@@ -150,11 +150,15 @@ std::pair<Node*, ui::AnimatedButton*> MainBoard::GetDummyToFlyItem(ui::TypeItem 
 
 void MainBoard::ShowInterface(bool smoothly) {
     Home().Show(smoothly, 0);
+    // Late, because the first conversation leads straight into a level.
+    _startLevelButton->ShowScale(smoothly, 0.5f);
     MainBoardInterface->ScreensNavigationBar->Show(smoothly, 0);
 }
 
 void MainBoard::HideInterface(bool smoothly) {
     Home().Hide(smoothly, 0);
+    // It would show through where these dialogs have their own buttons.
+    _startLevelButton->HideScale(smoothly);
     MainBoardInterface->ScreensNavigationBar->Hide(smoothly);
 }
 

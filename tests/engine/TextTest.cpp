@@ -58,6 +58,15 @@ TEST(TextLayoutTest, BreaksLines) {
     }
 }
 
+TEST(TextLayoutTest, BalancingLeavesNoWordAloneAndAddsNoLine) {
+    TextLayout layout("oo oo oo oo", 0);
+    layout.Wrap(8 * Font::Main().GlyphOf(U'o').advance);
+    ASSERT_EQ(layout.Lines().back().begin, 9u);
+    layout.Balance();
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_EQ(layout.Lines().back().begin, 6u);
+}
+
 TEST_F(TextTest, BestFitShrinksDownToItsLimit) {
     const std::string text = "text='Gather three equal chips' size='180 90' fontSize='60' ";
     EXPECT_TRUE(ShowText(text).Overflows());

@@ -1,6 +1,7 @@
 #include "harness/Inspection.h"
 
 #include "engine/controls/Button.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
@@ -68,7 +69,10 @@ std::vector<VisibleText> VisibleTexts() {
         auto* text = dynamic_cast<Text*>(item.placed);
         if (!text || text->GetText().empty() || IsInsideOut(VisiblePart(item))) continue;
         if (item.state.alpha * text->GetColor().a < 0.01f) continue;
-        texts.push_back({text->GetNode().Path(), text->GetText(), text->Overflows()});
+        const Node& node = text->GetNode();
+        texts.push_back({node.Path(), text->GetText(), text->Overflows(),
+                         text->DrawnFontSize() * std::abs(node.WorldScale().y), node.World() * text->DrawnRect(),
+                         node.GetInParent<ScrollView>() != nullptr});
     }
     return texts;
 }

@@ -20,6 +20,10 @@ struct VisibleText {
     std::string path;
     std::string text;
     bool overflows = false;
+    /// Both as drawn, in the world.
+    float fontSize = 0;
+    engine::Rect area;
+    bool scrolls = false;
 };
 
 /// Back to front.

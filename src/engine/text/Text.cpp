@@ -151,9 +151,24 @@ bool Text::Overflows() const {
     return !Fits(layout, Arrange(layout));
 }
 
+float Text::DrawnFontSize() const {
+    TextLayout layout = Read();
+    return Arrange(layout);
+}
+
+Rect Text::DrawnRect() const {
+    TextLayout layout = Read();
+    const float fontSize = Arrange(layout);
+    const Vec2 size = layout.Size(_style.lineSpacing) * fontSize;
+    const Rect rect = GetNode().LocalRect();
+    const Vec2 corner = rect.min + (rect.Size() - size) * _style.align.point;
+    return {corner, corner + size};
+}
+
 void Text::BuildMesh(Mesh& mesh) {
     TextLayout layout = Read();
     const float fontSize = Arrange(layout);
+    if (_style.align.point.x == 0.5f) layout.Balance();
     std::vector<Letter> letters = PlaceLetters(layout, _style, GetNode().LocalRect(), fontSize);
     for (const auto& component : GetNode().Components()) {
         auto* effect = dynamic_cast<MeshEffect*>(component.get());

@@ -53,6 +53,10 @@ public:
     float PreferredHeight() const;
     /// Whether it sticks out of its rectangle, even after best fit.
     bool Overflows() const;
+    /// What best fit has left of the font size.
+    float DrawnFontSize() const;
+    /// The part of the node's rectangle that the lines take.
+    Rect DrawnRect() const;
 
 private:
     void BuildMesh(Mesh& mesh) override;

@@ -56,6 +56,18 @@ void TextLayout::Wrap(float width) {
     }
 }
 
+void TextLayout::Balance() {
+    constexpr float Narrowing = 0.1f;
+    const size_t count = _lines.size();
+    if (count < 2 || _cutAWord) return;
+    float width = 0;
+    do {
+        width = Size(1).x;
+        Wrap(width - Narrowing);
+    } while (_lines.size() == count && !_cutAWord && Size(1).x < width);
+    Wrap(width);
+}
+
 size_t TextLayout::FindBreak(size_t begin, float width) {
     size_t wordStart = begin;
     float length = -_tracking;

@@ -28,6 +28,8 @@ public:
 
     /// Breaks at new lines, and at blanks and hyphens where a line would be longer than `width`.
     void Wrap(float width);
+    /// Evens out the wrapped lines without adding one, so that no word is left alone on the last.
+    void Balance();
 
     /// The text without its tags.
     const std::vector<Character>& Characters() const { return _characters; }

@@ -183,6 +183,8 @@ void GameBoardInterface::CreateWarningPanel(TypeBooster type) {
     auto* bubble = Prefab("Prefabs/Interface/Bubbles/SimpleBubble").Instantiate<ui::SimpleBubble>(*_boostersContainer);
     if (!bubble) return;
     bubble->Init();
+    // It rises from the middle of the bar, where a tail would point at the wrong booster.
+    bubble->GetNode().Find("Tail")->SetActive(false);
     bubble->SetLocalPosition({0, 113}, false);
     bubble->SetText(TextsOf(type).refusal);
     bubble->SetSortingLayerAndOrder("GameBoardInterface", 1000);

@@ -39,7 +39,7 @@ TEST_F(PurchasesTest, ABoughtPackIsReportedGrantedAndSavedAtOnce) {
     Buy(Pack);
     Wait(0.6f);
     Shot("store_sheet");
-    EXPECT_THAT(Texts(), IsSupersetOf({"This is a demo store.\nNo money is charged.", "Champion's Prize", "$99.99"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"This is a demo store.\nNo money is charged.", "Champion’s Prize", "$99.99"}));
     TapControl("ConfirmPurchase");
     ASSERT_TRUE(WaitUntil([this] { return !calls.empty(); }));
 
@@ -102,7 +102,7 @@ TEST_F(PurchasesTest, AStoreThatIsDownSaysSoAndDeliversItsPricesOnceItIsUp) {
     Buy(Coins);
     EXPECT_THAT(calls, ElementsAre("failed")) << "at once, and the second tap comes too soon";
     Wait(1.5f);
-    EXPECT_THAT(TextOf("Message"), HasSubstr("store can't be reached"));
+    EXPECT_THAT(TextOf("Message"), HasSubstr("store can’t be reached"));
 
     Drive("store ready");
     Step();
