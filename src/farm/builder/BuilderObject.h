@@ -35,6 +35,8 @@ public:
     void Remove();
     void Open(bool smoothly);
     void Close(bool smoothly);
+    /// Shown, or on its way to it.
+    bool IsEnable() const { return _isEnable; }
     bool IsShown() const { return _isShown; }
     bool IsOpen() const { return _isOpen; }
 

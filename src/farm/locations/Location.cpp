@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "farm/Home.h"
 #include "farm/animals/Animal.h"
+#include "farm/builder/BuilderObject.h"
 #include "farm/objects/BuildObject.h"
 #include "farm/objects/ObjectSorter.h"
 #include "farm/objects/Territory.h"
@@ -122,7 +123,14 @@ void Location::OnCreateDialog(ui::TypeDialog type) {
 }
 
 void Location::OnShowDialog(ui::TypeDialog type) {
-    if (IsFarmTutorial(type) || !TheBoard().IsEnable) return;
+    if (!TheBoard().IsEnable) return;
+    if (IsFarmTutorial(type)) {
+        // It may have waited behind a dialog that put the offers away, and it cannot do without them.
+        for (const auto& builder : GetAllBuilderObjects()) {
+            if (!builder->IsEnable() && !builder->LockDrag) builder->Show(true, 0);
+        }
+        return PlayAnimals();
+    }
     HideBuilders(0);
     PauseAnimals();
 }

@@ -45,6 +45,15 @@ TEST_F(PlaythroughTest, APlayerWithEveryGreetingDueAtOnceGetsThroughThem) {
     EXPECT_THAT(player.GetRecord().tutorials, testing::Contains("open_battle_pas"));
 }
 
+TEST_F(PlaythroughTest, ALessonThatWaitedBehindAnotherDialogStillHasItsOffer) {
+    for (const int level : {2, 3}) {
+        Quit();
+        Start(fmt::format(R"({{"currentLevelId": {0}, "currentLevelXml": {0}, "countStar": 1}})", level));
+        ASSERT_TRUE(CanPlayOn());
+        EXPECT_EQ(Root().User().GetCountStar(), 1) << "the first star goes into the house, the second is just won";
+    }
+}
+
 TEST_F(PlaythroughTest, ThePlayerWaitsForHeartsAndSaysWhereItIsStuck) {
     state::ProfileData profile = ProfileAtLevel(5);
     profile.hearts = 0;
