@@ -14,6 +14,14 @@ namespace farm {
 
 REGISTER_COMPONENT(Farm);
 
+Location* CurrentLocation() {
+    return Root().MainScene().Farm->CurrentLocation.Get();
+}
+
+bool IsAnythingAffordable() {
+    return CurrentLocation() && !CurrentLocation()->GetLocationObjectsAtAnAffordablePrice().empty();
+}
+
 void Farm::Describe(Fields& fields) {
     fields("canvas", _canvas);
     fields("dummy", _dummy);

@@ -41,4 +41,9 @@ private:
     Ref<ui::Blur> _blur;
 };
 
+/// The location on show in the main scene, or null.
+Location* CurrentLocation();
+/// The player has the stars for one of its offers.
+bool IsAnythingAffordable();
+
 }  // namespace farm

@@ -67,11 +67,15 @@ bool FarmController::CheckCurrentLocationComplete() const {
 
 bool FarmController::CheckFarmCompleted(int farmId) {
     const auto settings = GetFarmSettingsById(farmId);
-    const state::User& user = Root().User();
-    return !settings || std::ranges::all_of(settings->LocationSettings(), [&](const auto& location) {
-        return user.IsLocationWasCompleted(farmId, location->Id()) ||
-               (user.GetCurrentFarmId() >= farmId && user.GetCurrentLocationId() > location->Id());
+    return !settings || std::ranges::all_of(settings->LocationSettings(), [farmId](const auto& location) {
+        return IsLocationBehind(farmId, location->Id());
     });
+}
+
+bool FarmController::IsLocationBehind(int farmId, int locationId) {
+    const state::User& user = Root().User();
+    return user.IsLocationWasCompleted(farmId, locationId) ||
+           (user.GetCurrentFarmId() >= farmId && user.GetCurrentLocationId() > locationId);
 }
 
 }  // namespace farm

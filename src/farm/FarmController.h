@@ -28,6 +28,8 @@ public:
     /// False between the move to the next farm and its first showing.
     bool CheckCurrentLocationComplete() const;
     static bool CheckFarmCompleted(int farmId);
+    /// It was completed, or the player has moved past it.
+    static bool IsLocationBehind(int farmId, int locationId);
 
     /// Of the farm on show, which lags behind the profile's until the next location is created.
     Ref<state::FarmSettings> CurrentFarmSettings;

@@ -1,6 +1,8 @@
 #include "frame/CommonFunctions.h"
 
 #include "engine/controls/Button.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
 #include "frame/Log.h"
 #include "frame/TextManager.h"
 #include "platform/Platform.h"
@@ -16,6 +18,10 @@ std::string TimeString(int timeSec, bool isShortFormat) {
         if (parts[i] > 0) return withUnit(i) + withUnit(i + 1);
     }
     return fmt::format("{:02}:{:02}", parts[2], parts[3]);
+}
+
+void ShowTime(Text& label, double seconds, bool isShortFormat) {
+    label.SetText(TimeString(static_cast<int>(seconds), isShortFormat));
 }
 
 std::string GetCountStringDividedByDot(int count, std::string_view separator) {

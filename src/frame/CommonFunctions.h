@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Node.h"
 #include "frame/Vocabulary.h"
+
+namespace engine {
+class Node;
+class Text;
+}  // namespace engine
 
 namespace frame {
 
 /// The game's one duration format: "2d5h", "3h20m", then "05:07", or with `isShortFormat` "5m7s".
 std::string TimeString(int timeSec, bool isShortFormat);
+/// Whole seconds, in that format.
+void ShowTime(Text& label, double seconds, bool isShortFormat);
 /// 1234567 becomes "1.234.567".
 std::string GetCountStringDividedByDot(int count, std::string_view separator = ".");
 /// Not clamped; 0 when either count is not positive.

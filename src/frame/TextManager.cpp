@@ -32,11 +32,13 @@ void TextManager::LoadGameText(std::string_view nameFile) {
     }
 }
 
-std::vector<std::pair<int, std::string>> TextManager::Parse(std::string_view file) {
+std::vector<std::pair<int, std::string>> TextManager::Parse(std::string_view file,
+                                                            std::initializer_list<std::string_view> commentMarks) {
     std::vector<std::pair<int, std::string>> entries;
     for (const std::string_view line : Split(file, "\r\n")) {
         const size_t blank = line.find(' ');
-        const bool isComment = line.find("//") != line.npos || line.find("--/") != line.npos;
+        const bool isComment =
+            std::ranges::any_of(commentMarks, [line](std::string_view mark) { return line.find(mark) != line.npos; });
         if (isComment || blank == 0 || blank == line.npos) continue;
         std::string text = ReplaceAll(std::string(line.substr(blank + 1)), "\\n", "\n");
         if (text.ends_with(' ')) text.pop_back();

@@ -19,8 +19,10 @@ public:
     std::string GetText(int id, bool isUpper = false) const;
     bool CheckContainsTextId(int id) const { return _lines.contains(id); }
 
-    /// The entries of a text file, in its order.
-    static std::vector<std::pair<int, std::string>> Parse(std::string_view file);
+    /// The entries of a text file, in its order. A line that holds one of the marks anywhere is a comment.
+    static std::vector<std::pair<int, std::string>> Parse(std::string_view file,
+                                                          std::initializer_list<std::string_view> commentMarks = {
+                                                              "//", "--/"});
     /// "english", "russian", "french" or "german".
     static std::string_view LanguageName();
 

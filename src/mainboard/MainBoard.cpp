@@ -12,6 +12,7 @@
 #include "mainboard/navigation/MainBoardInterface.h"
 #include "mainboard/screens/ScreensController.h"
 #include "state/User.h"
+#include "ui/dialog/Dialog.h"
 #include "ui/dialog/DialogsController.h"
 #include "ui/panels/CoinsPanel.h"
 #include "ui/panels/HeartsPanel.h"
@@ -25,8 +26,6 @@ using ui::TypeDialog;
 REGISTER_COMPONENT(MainBoard);
 
 namespace {
-
-constexpr int FirstLevelThatCostsAHeart = 3;
 
 bool ClearsTheInterface(TypeDialog type) {
     return type == TypeDialog::PersonsDialog || type == TypeDialog::GettingAnimal;
@@ -103,12 +102,16 @@ bool MainBoard::CanChangeScreen() const {
     return IsEnable && !IsFirstEnable && IsIdle() && !ScreensController->LocationsScreen->IsViewingLocation();
 }
 
+bool MainBoard::IsStoryOnShow() {
+    return std::ranges::any_of(Root().DialogsController().Dialogs(), ClearsTheInterface, &ui::Dialog::GetTypeDialog);
+}
+
 void MainBoard::PlayGame() {
     // What follows a purchase on the farm must not open over a level.
-    const auto& location = Root().MainScene().Farm->CurrentLocation;
+    farm::Location* location = farm::CurrentLocation();
     if (!IsEnable || (location && !location->CheckAllActionAfterBuildComplete())) return;
     state::User& user = Root().User();
-    if (user.GetCurrentLevelId() >= FirstLevelThatCostsAHeart && user.GetUnlimitedHeartsTime() <= 0) {
+    if (user.LevelCostsHeart()) {
         if (!user.IsHaveCountHearts(1)) return BuyHeartsDialog();
         user.DecrementCountHearts(1, true);
     }
@@ -117,8 +120,7 @@ void MainBoard::PlayGame() {
 }
 
 void MainBoard::CheckBuildingsAvailableBeforeLevel() const {
-    const auto& location = Root().MainScene().Farm->CurrentLocation;
-    if (location && !location->GetLocationObjectsAtAnAffordablePrice().empty()) {
+    if (farm::IsAnythingAffordable()) {
         Root().User().BuildingsAvailableBeforeLevel();
     } else {
         Root().User().BuildingsNotAvailableBeforeLevel();
@@ -167,11 +169,7 @@ void MainBoard::OnShowDialog(TypeDialog type) {
 }
 
 void MainBoard::OnHideDialog(TypeDialog type) {
-    const ui::DialogsController& dialogs = Root().DialogsController();
-    if (IsEnable && ClearsTheInterface(type) && !dialogs.IsHaveDialog(TypeDialog::PersonsDialog) &&
-        !dialogs.IsHaveDialog(TypeDialog::GettingAnimal)) {
-        ShowInterface(true);
-    }
+    if (IsEnable && ClearsTheInterface(type) && !IsStoryOnShow()) ShowInterface(true);
 }
 
 void MainBoard::OnStartLoadLocation() {

@@ -41,6 +41,8 @@ public:
     bool IsIdle() const;
     /// Idle, enabled, and no location is being viewed.
     bool CanChangeScreen() const;
+    /// A conversation or a new animal has the screen to itself.
+    static bool IsStoryOnShow();
 
     // Openers (MainBoardOpeners.cpp). The `Try...` ones wait for the open dialogs.
 

@@ -56,7 +56,7 @@ void MainBoard::CheckNeedCutScene(float delay) const {
 }
 
 void MainBoard::CheckNeedShowPeronDialogAfterTransition(float delay) {
-    const auto& location = Root().MainScene().Farm->CurrentLocation;
+    farm::Location* location = farm::CurrentLocation();
     if (!location) return;
     state::User& user = Root().User();
     const std::string content = location->LocationSettings->PersonsDialogAfterTransition();

@@ -37,7 +37,7 @@ bool IsDueAtLevel(int level, const char* name) {
 
 /// Only a purchase ends the first building lesson, so it must not start unless one can be made.
 bool CanBuyFirstOffer() {
-    const auto& location = Root().MainScene().Farm->CurrentLocation;
+    farm::Location* location = farm::CurrentLocation();
     if (!location) return false;
     const auto offered = location->GetLocationObjectsAvailableForBuild();
     const auto affordable = location->GetLocationObjectsAtAnAffordablePrice();

@@ -84,6 +84,8 @@ public:
     void IncrementCountHearts(int delta, bool needUpdateLabel);
     /// A win gives one heart back.
     void DecrementCountHearts(int delta, bool needUpdateLabel);
+    /// The first two levels are free, and so is any while hearts are unlimited.
+    bool LevelCostsHeart() const { return GetCurrentLevelId() > 2 && GetUnlimitedHeartsTime() <= 0; }
     bool NeedHeartBack() const { return _needHeartBack; }
     void SetCountHearts(int count);
     void TryIfNeedForceRegenerateHeart();

@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
-#include "platform/Files.h"
+#include "support/AssetOverlay.h"
 #include "support/Process.h"
 
 namespace engine {
@@ -24,23 +24,18 @@ protected:
     };
 
     DrawingTest() {
-        std::vector<std::filesystem::path> folders = Resources::Folders();
-        folders.insert(folders.begin(), _folder.Path());
-        Resources::SetFolders(folders);
-        Logger::OnLine.Subscribe(this, [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
+        Logger::OnLine.Subscribe(
+            this, [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
         _renderer.Background = Color::Hex(Black);
     }
-    ~DrawingTest() override { Resources::SetFolders({}); }
 
     /// Puts the pictures through the real baker; each is named "Test/" and its key.
     void Bake(const std::map<std::string, std::string>& svgs) {
-        std::filesystem::create_directories(_folder / "Sources/Test");
         for (const auto& [name, svg] : svgs) {
-            platform::ReplaceFile(_folder / "Sources/Test" / (name + ".svg"),
-                                  "<svg xmlns='http://www.w3.org/2000/svg' " + svg + "</svg>");
+            _folder.Write("Sources/Test/" + name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg' " + svg + "</svg>");
         }
-        support::Process baker({"env", "XDG_CACHE_HOME=" + _folder.Path().string(), support::BuiltProgram("orvanta-baker"),
-                                _folder / "Sources", _folder / "Sprites"});
+        support::Process baker({"env", "XDG_CACHE_HOME=" + _folder.Path().string(),
+                                support::BuiltProgram("orvanta-baker"), _folder / "Sources", _folder / "Sprites"});
         ASSERT_EQ(baker.ExitCode(), 0) << baker.ErrorOutput();
     }
 
@@ -48,7 +43,7 @@ protected:
     Node& Show(std::string_view nodes) {
         if (_root) _root->DestroyNow();
         const std::string name = fmt::format("Template{}", ++_templates);
-        platform::ReplaceFile(_folder / (name + ".xml"), fmt::format("<Node name='Root' stretch='all'>{}</Node>", nodes));
+        _folder.Write(name + ".xml", fmt::format("<Node name='Root' stretch='all'>{}</Node>", nodes));
         _root = Prefab(name).Instantiate();
         _engine.Frame(0);
         return *_root;
@@ -70,13 +65,15 @@ protected:
         ASSERT_FALSE(picture.pixels.empty());
         for (const auto& [point, expected] : probes) {
             const unsigned actual = ColorAt(picture, point);
-            const auto near = [&](int shift) { return std::abs(int(actual >> shift & 255) - int(expected >> shift & 255)) <= 3; };
+            const auto near = [&](int shift) {
+                return std::abs(int(actual >> shift & 255) - int(expected >> shift & 255)) <= 3;
+            };
             EXPECT_TRUE(near(0) && near(8) && near(16))
                 << fmt::format("at ({}, {}): {:06x} instead of {:06x}", point.x, point.y, actual, expected);
         }
     }
 
-    support::TemporaryFolder _folder;
+    support::AssetOverlay _folder;
     Engine _engine{{200, 200}};
     Renderer _renderer;
     Ref<Node> _root;

@@ -2,15 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "engine/Engine.h"
 #include "engine/controls/Input.h"
 #include "engine/core/Logger.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefab.h"
 #include "platform/Platform.h"
-#include "support/TemporaryFolder.h"
+#include "support/AssetOverlay.h"
 
 namespace engine {
 
@@ -18,20 +16,16 @@ namespace engine {
 class EngineFixture : public testing::Test, public Object {
 protected:
     EngineFixture() {
-        auto folders = Resources::Folders();
-        folders.insert(folders.begin(), _assets.Path());
-        Resources::SetFolders(folders);
         Logger::OnLine.Subscribe(this, [this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) _errors.emplace_back(line);
         });
     }
     ~EngineFixture() override {
         EXPECT_THAT(_errors, testing::IsEmpty());
-        Resources::SetFolders({});
         Resources::Missing.clear();
     }
 
-    void Write(const std::string& name, std::string_view xml) { std::ofstream(_assets / (name + ".xml")) << xml; }
+    void Write(const std::string& name, std::string_view xml) { _assets.Write(name + ".xml", xml); }
     Node& Make(std::string_view xml) {
         const std::string name = "Made" + std::to_string(++_made);
         Write(name, xml);
@@ -54,7 +48,7 @@ protected:
     }
 
 private:
-    support::TemporaryFolder _assets;
+    support::AssetOverlay _assets;
     std::vector<std::string> _errors;
     platform::Platform _platform;
     Engine _engine;

@@ -37,9 +37,9 @@ TEST_F(AssetsTest, EveryTemplateAndAnimationLoads) {
 TEST_F(AssetsTest, EveryDialogHasItsTemplate) {
     Start();
     for (const ui::TypeDialog type : GetNames<ui::TypeDialog>()) {
-        const ui::Dialog* dialog = Root().DialogsController().CreateDialog(type);
+        const ui::Dialog* dialog = Dialogs().CreateDialog(type);
         EXPECT_TRUE(dialog && dialog->GetTypeDialog() == type) << EnumName(type);
-        Root().DialogsController().RemoveAllDialogs();
+        Dialogs().RemoveAllDialogs();
     }
 }
 

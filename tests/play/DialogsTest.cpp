@@ -1,10 +1,9 @@
-#include <fstream>
 
-#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
 #include "harness/Profiles.h"
+#include "support/AssetOverlay.h"
 #include "support/GameTest.h"
 #include "ui/dialog/DialogsController.h"
 #include "ui/dialog/InfoDialog.h"
@@ -17,11 +16,8 @@ using testing::ElementsAre;
 
 class DialogsTest : public support::GameTest {
 protected:
-    ~DialogsTest() override { Resources::SetFolders({}); }
+    void SetUp() override { Start(harness::SeasonedProfile(3)); }
 
-    void SetUp() override { Start(harness::SeasonedProfile(3).ToJson(false)); }
-
-    static DialogsController& Dialogs() { return Root().DialogsController(); }
     static float Backdrop() { return Root().MainScene().DialogFade->GetNode().Get<CanvasGroup>()->Alpha(); }
 
     Ref<Dialog> OpenInfo(const std::string& header) {
@@ -32,6 +28,8 @@ protected:
         TapControl("Info/Close");
         Wait(1);
     }
+
+    std::optional<support::AssetOverlay> assets;
 };
 
 TEST_F(DialogsTest, DialogsStackDarkenAndCloseFromTheTop) {
@@ -66,16 +64,16 @@ TEST_F(DialogsTest, TheQueueGetsPastOpeningsThatOpenNothing) {
 
 TEST_F(DialogsTest, ADialogOfTheWrongClassDoesNotStayOpenUnseen) {
     EXPECT_EQ(Dialogs().CreateDialog<InfoDialog>(TypeDialog::Wait), nullptr);
-    EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::Wait));
+    EXPECT_FALSE(IsOpen(TypeDialog::Wait));
 }
 
 TEST_F(DialogsTest, WaitGivesUpAfterFifteenSeconds) {
     Dialogs().OpenWaitDialog();
     Wait(14.9f);
     Shot("wait");
-    EXPECT_TRUE(Dialogs().IsHaveDialog(TypeDialog::Wait));
+    EXPECT_TRUE(IsOpen(TypeDialog::Wait));
     Wait(0.2f);
-    EXPECT_FALSE(Dialogs().IsHaveDialog(TypeDialog::Wait));
+    EXPECT_FALSE(IsOpen(TypeDialog::Wait));
 }
 
 TEST_F(DialogsTest, AHundredOpeningsLeaveNothingBehind) {
@@ -93,22 +91,19 @@ TEST_F(DialogsTest, AHundredOpeningsLeaveNothingBehind) {
 }
 
 TEST_F(DialogsTest, EveryKindOfAnimationBringsADialogInAndTakesItAway) {
-    const support::TemporaryFolder assets;
-    std::filesystem::create_directories(assets / "Prefabs/Dialogs");
-    std::ofstream(assets / "Clips.xml") << R"(<Animator>
+    constexpr std::string_view Clips = R"(<Animator>
         <Clip name="rest"/>
         <Clip name="show" length="0.4"><Track node="Root" property="scale" keys="0: 0; 0.4: 1"/></Clip>
         <Clip name="hide" length="0.4"><Track node="Root" property="scale" keys="0: 1; 0.4: 0"/></Clip></Animator>)";
-    auto folders = Resources::Folders();
-    folders.insert(folders.begin(), assets.Path());
 
     for (const std::string kind : {"Move", "Alpha", "MoveAlpha", "Scale", "ScaleAlpha", "Immediate", "Animator"}) {
         SCOPED_TRACE(kind);
-        std::ofstream(assets / "Prefabs/Dialogs/Test.xml")
-            << R"(<Node name="Info" from="Prefabs/Dialogs/Info"><Animator clips="Clips"/><InfoDialog><show type=")"
-            << kind << R"("/><hide type=")" << kind << R"("/></InfoDialog></Node>)";
         Quit();
-        Resources::SetFolders(folders);
+        // A new overlay empties the caches.
+        assets.emplace().Write("Clips.xml", Clips);
+        assets->Write("Prefabs/Dialogs/Test.xml", fmt::format(R"(<Node name="Info" from="Prefabs/Dialogs/Info">
+            <Animator clips="Clips"/><InfoDialog><show type="{0}"/><hide type="{0}"/></InfoDialog></Node>)",
+                                                              kind));
         SetUp();
         const Ref<Dialog> dialog = Dialogs().Open<InfoDialog>(TypeDialog::Test, 0, "Header", "Message");
         const auto isAtRest = [&] {

@@ -11,7 +11,6 @@
 namespace frame {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using StartUpTest = support::GameTest;
 
@@ -27,34 +26,34 @@ TEST_F(StartUpTest, TheCoverLiftsAndARestartBuildsEverythingAnewFromTheSave) {
     EXPECT_TRUE(Music().IsPlaying());
     const Ref<MainController> first = Root();
 
-    Root().User().SetCountCoins(4321, true);
+    User().SetCountCoins(4321, true);
     Root().RestartGame(true);
     Wait(2);
     EXPECT_FALSE(first);
     EXPECT_EQ(Scene::CurrentName(), "Main");
-    EXPECT_EQ(Root().User().GetCountCoins(), 4321);
-    EXPECT_EQ(Root().User().GetCountGameLaunches(), 2);
+    EXPECT_EQ(User().GetCountCoins(), 4321);
+    EXPECT_EQ(User().GetCountGameLaunches(), 2);
 
-    Root().User().SetCountCoins(99, true);
+    User().SetCountCoins(99, true);
     Restart();
-    EXPECT_EQ(Root().User().GetCountCoins(), 99);
+    EXPECT_EQ(User().GetCountCoins(), 99);
 }
 
 TEST_F(StartUpTest, TimersCatchUpAfterAnAbsenceAndAfterAKill) {
     Start(R"({"currentLevelId": 2, "currentLevelXml": 2, "hearts": 1, "timeToRegenerateHeart": 600})");
     Away(600);
-    EXPECT_EQ(Root().User().GetCountHearts(), 2);
+    EXPECT_EQ(User().GetCountHearts(), 2);
 
     // A killed game leaves only what it had written by then.
     Wait(100);
     const std::string written = platform::Platform::Current().preferences.GetString("profile");
     const platform::Timestamp killedAt = platform::Platform::Current().clock->TrustedNow();
-    const double timer = Root().User().GetTimeToRegenerateHeart();
+    const double timer = User().GetTimeToRegenerateHeart();
     Quit();
     options.startTime = killedAt + 3600'000;
     Start(written);
-    EXPECT_EQ(Root().User().GetCountHearts(), 4);
-    EXPECT_NEAR(Root().User().GetTimeToRegenerateHeart(), timer, 2);
+    EXPECT_EQ(User().GetCountHearts(), 4);
+    EXPECT_NEAR(User().GetTimeToRegenerateHeart(), timer, 2);
 }
 
 TEST_F(StartUpTest, TheInsetIsCappedAndOnlyAHigherWholeVersionIsNew) {
@@ -80,7 +79,7 @@ TEST_F(StartUpTest, NothingStartsOrRaisesMusicWhileItsSwitchIsOff) {
     Start(Returning);
     ASSERT_TRUE(WaitUntil([] { return Music().Clip().Length() - Music().Position() < 2.5f; }, 300));
     Events("music");
-    Root().User().EnableMusic(false);
+    User().EnableMusic(false);
     Wait(0.2f);
     Root().MusicManager().Mute(true, 1);
     Root().MusicManager().Mute(false, 1);
@@ -89,7 +88,7 @@ TEST_F(StartUpTest, NothingStartsOrRaisesMusicWhileItsSwitchIsOff) {
     EXPECT_EQ(Music().Volume(), 0);
     EXPECT_THAT(Events("music"), IsEmpty());
 
-    Root().User().EnableMusic(true);
+    User().EnableMusic(true);
     Wait(6);
     EXPECT_EQ(Music().Volume(), 0.5f);
 }

@@ -20,17 +20,12 @@ using ui::TypeDialog;
 
 class StoryTest : public support::LevelTest {
 protected:
-    void StartWithout(int level, std::initializer_list<std::string_view> flags) {
-        state::ProfileData seasoned = harness::SeasonedProfile(level);
-        harness::BuildFarm(seasoned, 1, 1, 2);
-        for (const std::string_view flag : flags) harness::ClearFlag(seasoned, flag);
-        seasoned.currentVersionGame = 1;
-        seasoned.timeStamp = options.startTime;
-        Start(seasoned.ToJson(false));
+    void StartWithout(int level, const std::vector<std::string>& flags) {
+        profile = {.currentVersionGame = 1};
+        PrepareProfile(level, flags);
+        harness::BuildFarm(profile, 1, 1, 2);
+        Start(profile);
     }
-
-    static std::string Tutorial() { return Root().TutorialController().OpenTutorialName(); }
-    static bool IsOpen(TypeDialog type) { return Root().DialogsController().IsHaveDialog(type); }
 
     /// Until its bubble and spotlight are in place.
     void WaitForTutorial(const std::string& name) {
@@ -52,11 +47,9 @@ protected:
     }
 
     void BuyOffer(const std::string& object) {
-        TapControl("Offer_" + object + "/Button");
-        Wait(1);
+        TapOffer(object);
         Shot("offer_" + object);
-        const Node& offer = *harness::FindNode("Offer_" + object);
-        Drag(offer.Find("Icon")->Position(), offer.Find("Target")->Position());
+        PayForOffer(object);
     }
 
     /// Where each part of a control is drawn, which a tutorial must leave as it found it.
@@ -83,14 +76,14 @@ TEST_F(StoryTest, AFirstLaunchLeadsFromTheCutSceneToTheDogsPresent) {
     WinAndGoHome();
 
     WaitForTutorial("first_build");
-    EXPECT_FALSE(Root().User().IsHaveFlag("first_build"));
+    EXPECT_FALSE(User().IsHaveFlag("first_build"));
     EXPECT_FALSE(CanTap("Play"));
     BuyOffer("house");
     WaitForDialog(TypeDialog::ObjectFound);
     TapControl("ObjectFound/Continue");
     Shot("object_found");
     ReadConversation();
-    EXPECT_TRUE(Root().User().IsHaveFlag("first_build"));
+    EXPECT_TRUE(User().IsHaveFlag("first_build"));
 
     WaitForTutorial("play_second_level");
     TapControl("Play");
@@ -140,11 +133,11 @@ TEST_F(StoryTest, TheSeasonPassIsIntroducedUpToItsFirstPrize) {
     TapControl("Link1/Free");
     Wait(1.5f);
     Shot("take_first_battle_pas_2");
-    EXPECT_EQ(Root().User().Data().battlePas.prizesConsumed.size(), 1u);
+    EXPECT_EQ(User().Data().battlePas.prizesConsumed.size(), 1u);
     Tap({0, 0});
     Wait(1);
     EXPECT_EQ(Tutorial(), "");
-    EXPECT_EQ(Root().DialogsController().GetCountDialogs(), 1);
+    EXPECT_EQ(Dialogs().GetCountDialogs(), 1);
 }
 
 TEST_F(StoryTest, TheMoneyBoxIsIntroducedAndPaysOnce) {
@@ -162,8 +155,8 @@ TEST_F(StoryTest, TheMoneyBoxIsIntroducedAndPaysOnce) {
     TapControl("Take");
     Wait(3);
     EXPECT_EQ(Tutorial(), "");
-    EXPECT_EQ(Root().User().GetCountCoins(), 100);
-    EXPECT_TRUE(Root().User().Data().moneyBox.enableBanner);
+    EXPECT_EQ(User().GetCountCoins(), 100);
+    EXPECT_TRUE(User().Data().moneyBox.enableBanner);
     EXPECT_EQ(SortingOf("BannerToggle"), toggle);
     EXPECT_EQ(SortingOf("MoneyBox/Take"), take);
 }

@@ -30,9 +30,9 @@ protected:
         Start(R"({"currentLevelId": 2, "currentLevelXml": 2})");
         for (int i = 0; i < 5; ++i) {
             Wait(2);
-            Root().DialogsController().RemoveAllDialogs();
+            Dialogs().RemoveAllDialogs();
         }
-        dialog = Root().DialogsController().Open<InfoDialog>(TypeDialog::Info, 0, "Widgets", "");
+        dialog = Dialogs().Open<InfoDialog>(TypeDialog::Info, 0, "Widgets", "");
         Wait(1);
     }
 
@@ -52,7 +52,6 @@ protected:
         Wait(1);
         return panel;
     }
-    static state::User& User() { return Root().User(); }
     static int Progress() { return User().AdvertisingReward().GetCurrentProgress(); }
 
     Ref<Dialog> dialog;

@@ -10,8 +10,6 @@ class FarmRecords : public support::GameTest {
 protected:
     void SetUp() override { Start(); }
 
-    static User& Player() { return frame::Root().User(); }
-
     TestFarms farms;
     FarmSettings& farm = *FarmSettings::Load(1);
     LocationSettings& yard = *farm.GetLocationSettingsById(2);
@@ -21,15 +19,15 @@ protected:
 TEST_F(FarmRecords, BuildingCostsStarsAndIsRemembered) {
     Object listener;
     std::string added;
-    Player().OnAddLocationObject.Subscribe(&listener, [&](const std::string& name) { added += name; });
-    Player().SetCountStar(29, false);
-    EXPECT_FALSE(Player().BuildObject(barn));
-    Player().SetCountStar(30, false);
-    EXPECT_TRUE(Player().BuildObject(barn));
+    User().OnAddLocationObject.Subscribe(&listener, [&](const std::string& name) { added += name; });
+    User().SetCountStar(29, false);
+    EXPECT_FALSE(User().BuildObject(barn));
+    User().SetCountStar(30, false);
+    EXPECT_TRUE(User().BuildObject(barn));
 
     EXPECT_EQ(added, "barn");
-    EXPECT_EQ(Player().GetCountStar(), 0);
-    EXPECT_TRUE(Player().IsHaveFlag("farm_1_location_2_barn"));
+    EXPECT_EQ(User().GetCountStar(), 0);
+    EXPECT_TRUE(User().IsHaveFlag("farm_1_location_2_barn"));
     EXPECT_FLOAT_EQ(yard.GetProgress(), 0.2f);
     EXPECT_FALSE(yard.CheckAllObjectsHaveBeenAdded());
     EXPECT_FALSE(FarmSettings::Load(2)->CheckIfObjectHasBeenAddedInLocation(barn));
@@ -39,23 +37,23 @@ TEST_F(FarmRecords, OnlyTheGroupJustBeforeHoldsAnObjectBack) {
     const auto hen = yard.GetAnimalSettings("hen"), cow = yard.GetAnimalSettings("cow");
     EXPECT_TRUE(yard.IsObjectAvailableToAdd(barn));
     EXPECT_FALSE(yard.IsObjectAvailableToAdd(*yard.GetBuildObjectSettings("statue")));
-    Player().WasAddLocationObject(1, 2, "cow");
+    User().WasAddLocationObject(1, 2, "cow");
     EXPECT_FALSE(yard.IsObjectAvailableToAdd(*hen));
-    Player().WasAddLocationObject(1, 2, "well");
+    User().WasAddLocationObject(1, 2, "well");
     EXPECT_TRUE(yard.IsObjectAvailableToAdd(*hen));
     EXPECT_FALSE(yard.IsObjectAvailableToAdd(*cow));
 }
 
 TEST_F(FarmRecords, ResetsForgetOneFarmOnly) {
-    Player().ClearAllFlag();
+    User().ClearAllFlag();
     for (const char* flag :
          {"farm_1_location_1_hut", "farm_1_location_2_completed", "arrival", "barn_built", "farm_2_location_1_hut"}) {
-        Player().SetFlag(flag, "");
+        User().SetFlag(flag, "");
     }
     farm.RemoveAddedObjects();
     farm.ClearPersonsDialogs();
     farm.ClearLocationCompleteFlag();
-    EXPECT_EQ(Player().Data().flags.size(), 1u);
+    EXPECT_EQ(User().Data().flags.size(), 1u);
     EXPECT_TRUE(FarmSettings::Load(2)->GetLocationSettingsById(1)->CheckAllObjectsHaveBeenAdded());
 }
 

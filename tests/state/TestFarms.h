@@ -1,10 +1,7 @@
 #pragma once
 
-#include <fstream>
-
-#include "engine/resources/Resources.h"
 #include "state/farm/FarmSettings.h"
-#include "support/TemporaryFolder.h"
+#include "support/AssetOverlay.h"
 
 namespace state {
 
@@ -21,20 +18,14 @@ public:
         Write(
             "Farm_02",
             R"({"id": 2, "nameTextId": 1700, "locations": [{"id": 1, "nameTextId": 1700, "buildings": {"hut": {"cost": 1}}}]})");
-        auto folders = Resources::Folders();
-        folders.insert(folders.begin(), _folder.Path());
-        Resources::SetFolders(folders);
     }
-    ~TestFarms() { Resources::SetFolders({}); }
 
 private:
     void Write(const std::string& name, std::string_view text) {
-        const auto folder = _folder / "Data/FarmsSettings" / name;
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / (name + ".json")) << text;
+        _assets.Write("Data/FarmsSettings/" + name + "/" + name + ".json", text);
     }
 
-    support::TemporaryFolder _folder;
+    support::AssetOverlay _assets;
 };
 
 }  // namespace state

@@ -109,9 +109,7 @@ int CountStarsEarned(const state::ProfileData& profile) {
 }
 
 void EnduranceTest::StartAtLevel(int level) {
-    state::ProfileData profile = ProfileAtLevel(level);
-    profile.timeStamp = options.startTime;
-    Start(level == 1 ? "" : profile.ToJson(false));
+    level == 1 ? Start() : Start(ProfileAtLevel(level));
 }
 
 AssertionResult EnduranceTest::Played(bool wentWell) const {

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "dialogs/tutorial/TutorialController.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "harness/Command.h"
@@ -43,6 +45,11 @@ void GameTest::Start(std::string_view profile) {
     WaitForFirstScreen();
 }
 
+void GameTest::Start(state::ProfileData profile) {
+    profile.timeStamp = options.startTime;
+    Start(profile.ToJson(false));
+}
+
 void GameTest::Restart(float secondsAway) {
     Harness::Restart(secondsAway);
     WaitForFirstScreen();
@@ -71,6 +78,25 @@ bool GameTest::TapControl(std::string_view name, float timeout) {
     for (const harness::Control& other : harness::ReachableControls()) reachable += "\n  " + other.path;
     ADD_FAILURE() << "No control \"" << name << "\" came within reach. These are:" << reachable;
     return false;
+}
+
+std::string GameTest::Tutorial() {
+    return frame::Root().TutorialController().OpenTutorialName();
+}
+
+bool GameTest::WaitForDialog(ui::TypeDialog type) {
+    const bool isOpen = WaitUntil([type] { return IsOpen(type) && Find(type)->TakesInput(); });
+    EXPECT_TRUE(isOpen) << engine::EnumName(type) << " never opened";
+    return isOpen;
+}
+
+void GameTest::TapOffer(const std::string& object) {
+    TapControl("Offer_" + object + "/Button");
+    Wait(1);
+}
+
+engine::Vec2 GameTest::PartOfOffer(const std::string& object, const std::string& part) {
+    return harness::FindNode("Offer_" + object)->Find(part)->Position();
 }
 
 std::vector<std::string> GameTest::Texts() const {

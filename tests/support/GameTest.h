@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Logger.h"
+#include "frame/MainController.h"
 #include "harness/Harness.h"
 #include "harness/Inspection.h"
+#include "state/User.h"
 #include "support/TemporaryFolder.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogsController.h"
 
 namespace support {
 
@@ -20,6 +24,8 @@ protected:
     /// Launches the game and waits for the fade to lift. `profile` is the saved profile's JSON, or empty for a first
     /// launch; without a "timeStamp" it counts as saved just now.
     void Start(std::string_view profile = {});
+    /// The same; it counts as saved just now.
+    void Start(state::ProfileData profile);
     /// Quits, launches again and waits for the fade to lift.
     void Restart(float secondsAway = 0);
     /// Puts a value into the preferences, before `Start`.
@@ -29,6 +35,22 @@ protected:
     /// `name` is the end of its path, such as "Close" or "Settings/Close".
     bool TapControl(std::string_view name, float timeout = 10);
     bool CanTap(std::string_view name) const { return harness::FindControl(name).has_value(); }
+
+    static state::User& User() { return frame::Root().User(); }
+    static ui::DialogsController& Dialogs() { return frame::Root().DialogsController(); }
+    static bool IsOpen(ui::TypeDialog type) { return Dialogs().IsHaveDialog(type); }
+    /// Null when it is not open.
+    static ui::Dialog* Find(ui::TypeDialog type) { return Dialogs().SearchDialogByType(type); }
+    /// The name of the open tutorial, or empty.
+    static std::string Tutorial();
+    /// Until that dialog takes input; fails the test when it never does.
+    bool WaitForDialog(ui::TypeDialog type);
+
+    /// Taps the farm's offer of that object and lets it unfold.
+    void TapOffer(const std::string& object);
+    static engine::Vec2 PartOfOffer(const std::string& object, const std::string& part);
+    /// Drags an open offer's icon onto its target.
+    void PayForOffer(const std::string& object) { Drag(PartOfOffer(object, "Icon"), PartOfOffer(object, "Target")); }
 
     std::vector<std::string> Texts() const;
     /// What the frontmost visible text of that name says; empty when there is none.

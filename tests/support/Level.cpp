@@ -1,15 +1,10 @@
 #include "support/Level.h"
 
 #include "engine/core/Enum.h"
-#include "frame/MainController.h"
-#include "frame/extensions/Lists.h"
 #include "harness/Profiles.h"
 #include "level/chips/ChipObject.h"
 #include "level/deck/Deck.h"
 #include "level_report/Solver.h"
-#include "state/features/EventOffers.h"
-#include "ui/dialog/Dialog.h"
-#include "ui/dialog/DialogsController.h"
 
 namespace support {
 
@@ -76,28 +71,14 @@ void LoseLevel(GameTest& game) {
 }
 
 void LevelTest::PrepareProfile(int level, const std::vector<std::string>& unseen) {
-    const state::ProfileData seasoned = harness::SeasonedProfile(level);
-    frame::Accept(profile.flags, seasoned.flags);
+    harness::Season(profile, level);
     for (const std::string& flag : unseen) harness::ClearFlag(profile, flag);
-    frame::Accept(profile.eventOffers.showHistory, seasoned.eventOffers.showHistory);
-    profile.roulette.wasTheFirstShow = true;
-    profile.currentLevelId = profile.currentLevelXml = level;
-    profile.timeStamp = options.startTime;
 }
 
 void LevelTest::StartLevel(int level, const std::vector<std::string>& unseen) {
     PrepareProfile(level, unseen);
-    Start(profile.ToJson(false));
+    Start(profile);
     TapControl("Play");
-}
-
-bool LevelTest::WaitForDialog(ui::TypeDialog type) {
-    const bool isOpen = WaitUntil([&] {
-        const ui::Dialog* dialog = frame::Root().DialogsController().SearchDialogByType(type);
-        return dialog && dialog->TakesInput();
-    });
-    EXPECT_TRUE(isOpen) << engine::EnumName(type) << " never opened";
-    return isOpen;
 }
 
 std::vector<std::string> LevelTest::DeckNames() {

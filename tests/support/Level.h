@@ -23,13 +23,10 @@ void LoseLevel(GameTest& game);
 /// For scenarios that begin inside a level.
 class LevelTest : public GameTest {
 protected:
-    /// Puts `profile` at that level. The player has seen every story, tutorial and booster introduction, except for the
-    /// flags in `unseen`.
+    /// Makes `profile` a seasoned one at that level, except for the flags in `unseen`.
     void PrepareProfile(int level, const std::vector<std::string>& unseen = {});
     /// The same, then launches and presses Play.
     void StartLevel(int level, const std::vector<std::string>& unseen = {});
-    /// Until that dialog takes input; fails the test when it never does.
-    bool WaitForDialog(ui::TypeDialog type);
 
     static level::GameBoard& Board() { return level::CurrentBoard(); }
     /// From left to right, without triples that are on their way out.

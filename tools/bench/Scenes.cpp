@@ -23,7 +23,6 @@
 
 namespace bench {
 
-using engine::Vec2;
 using frame::Root;
 
 namespace {
@@ -103,7 +102,7 @@ private:
     }
 
     bool PlayLevel() {
-        const level::GameBoard& board = *Root().MainScene().GameBoard;
+        const level::GameBoard& board = level::CurrentBoard();
         if (!Press("Play") || !WaitUntil([&] { return board.StateBoard == frame::StateBoard::Complete; })) return false;
         for (int move = 0; move < 60 && board.StateBoard == frame::StateBoard::Complete; ++move) {
             Tap(level_report::CarefulPlayer::ChooseChip(board.ChipsController)->View->GetNode().Position());

@@ -28,6 +28,7 @@
 
 namespace harness {
 
+using farm::CurrentLocation;
 using frame::Root;
 using ui::TypeDialog;
 
@@ -59,10 +60,6 @@ std::array<std::size_t, 3> Progress() {
     if (!HasBoards()) return {};
     return {static_cast<std::size_t>(CurrentLevel()), Root().User().Data().flags.size(),
             level::CurrentBoard().ChipObjects.size()};
-}
-
-const farm::Location* CurrentLocation() {
-    return Root().MainScene().Farm->CurrentLocation.Get();
 }
 
 /// The first offer that the stars suffice for, or null.

@@ -9,8 +9,7 @@
 
 namespace harness {
 
-state::ProfileData SeasonedProfile(int level) {
-    state::ProfileData profile;
+void Season(state::ProfileData& profile, int level) {
     profile.currentLevelId = profile.currentLevelXml = level;
     profile.roulette.wasTheFirstShow = true;
     profile.eventOffers.showHistory.emplace_back(state::EventOffers::beginer_pack_sku);
@@ -22,6 +21,11 @@ state::ProfileData SeasonedProfile(int level) {
     SetFlag(profile, "game_rating");
     // At level 2 a built house asks for the next level again and again.
     if (level <= 2) ClearFlag(profile, "02_build_house");
+}
+
+state::ProfileData SeasonedProfile(int level) {
+    state::ProfileData profile;
+    Season(profile, level);
     return profile;
 }
 

@@ -7,8 +7,9 @@
 // Profiles to start the game from.
 namespace harness {
 
-/// A player at that level whom nothing greets at the start: every story, tutorial, introduction and first showing has
-/// been seen. The farm is still in ruins.
+/// Makes it a player at that level whom nothing greets at the start: every story, tutorial, introduction and first
+/// showing has been seen. The farm stays as it is.
+void Season(state::ProfileData& profile, int level);
 state::ProfileData SeasonedProfile(int level);
 
 void SetFlag(state::ProfileData& profile, std::string name);

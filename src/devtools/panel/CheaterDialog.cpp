@@ -228,7 +228,7 @@ void CheaterDialog::OnLoadLocation() {
 }
 
 void CheaterDialog::OnStartLocationTest() {
-    if (!Root().MainScene().MainBoard->IsEnable) return;
+    if (!mainboard::TheBoard().IsEnable) return;
     Root().MainScene().Farm->TestLoadCurrentLocation(LocationTestIterations);
     Hide(true);
 }

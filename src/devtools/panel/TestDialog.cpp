@@ -12,7 +12,7 @@ void TestDialog::Describe(Fields& fields) {
 }
 
 void TestDialog::Init() {
-    Bind(*_closeButton, {this, [this] { Hide(true); }});
+    CloseOn(*_closeButton);
 }
 
 }  // namespace devtools

@@ -4,9 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "frame/Log.h"
 #include "frame/MainController.h"
-#include "frame/MainScene.h"
 #include "frame/utilities/ObjectsOnCurve.h"
-#include "mainboard/MainBoard.h"
 #include "services/ads/AdvertisingManager.h"
 #include "state/User.h"
 #include "ui/buttons/AdvertisingButton.h"
@@ -28,14 +26,11 @@ void MoveOnCurve(ui::GameItem& item, Vec2 to, float time, float delay, Callback 
     item.MoveCurveToLocalPosition(to, time, delay, onComplete, bend);
 }
 
-/// The item moves in with its counter, so the flight outlasts the dialog.
 void FlyToCounter(const ui::RewardItem& reward) {
-    const auto [holder, button] = Root().MainScene().MainBoard->GetDummyToFlyItem(reward.GetTypeItem());
     ui::GameItem& item = reward.GetGameItem();
-    item.SetParent(*holder);
-    item.EnableTrail();
+    const Callback land = SetOffToCounter(item, reward.GetTypeItem());
     item.SetScale(0.5f, FlightTime);
-    MoveOnCurve(item, Vec2(0), FlightTime, 0, Landing(item, reward.GetTypeItem(), button));
+    MoveOnCurve(item, Vec2(0), FlightTime, 0, land);
 }
 
 }  // namespace
@@ -149,7 +144,7 @@ void ChestDialog::FreezeUnlockButton(bool frozen) {
 bool ChestDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return false;
     StartFlyReward();
-    const Callback leave{this, [=, this] { Dialog::Hide(needRemove); }};
+    const Callback leave = FinishHiding(needRemove);
     const auto collapse = [=, this] {
         OnChestClosed();
         _dialog->HideDialog(true, 0, leave);

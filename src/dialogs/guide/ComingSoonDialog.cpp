@@ -51,7 +51,7 @@ bool ComingSoonDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return true;
     const Callback collapse(this, [this, needRemove] {
         _continueButton->HideScale(true);
-        _dialog->HideDialog(true, 0, {this, [this, needRemove] { Dialog::Hide(needRemove); }});
+        _dialog->HideDialog(true, 0, FinishHiding(needRemove));
     });
     _personPhraseItem ? _personPhraseItem->Hide(true, collapse) : collapse();
     return true;

@@ -22,7 +22,7 @@ public:
 
     void Init() override {
         InitSizeScene();
-        Bind(_skipButton->GetButton(), {this, [this] { Hide(true); }});
+        CloseOn(_skipButton->GetButton());
         StartCutScene();
     }
 
@@ -47,7 +47,7 @@ private:
     void PlayScaleEffectFarm() {
         _skipButton->HideScale(true);
         Root().DialogsController().ForceDisableFade(0.5f, 0);
-        if (const auto& location = Root().MainScene().Farm->CurrentLocation) location->PlayScaleEffect();
+        if (farm::Location* location = farm::CurrentLocation()) location->PlayScaleEffect();
     }
 
     Ref<Node> _scene;

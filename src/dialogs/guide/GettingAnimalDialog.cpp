@@ -40,7 +40,7 @@ void GettingAnimalDialog::Init(farm::Animal& animal) {
 
     _animalNameLabel->SetText(frame::Tr(animal.AnimalSettings->NameTextId()));
     _descriptionLabel->SetText(frame::Tr(animal.AnimalSettings->DescriptionTextId()));
-    Bind(_continueButton->GetButton(), {this, [this] { Hide(true); }});
+    CloseOn(_continueButton->GetButton());
     _continueButton->HideScale(false);
 }
 
@@ -56,7 +56,7 @@ void GettingAnimalDialog::OnShownComplete() {
 bool GettingAnimalDialog::Hide(bool needRemove) {
     if (GetStateDialog() == ui::StateDialog::Hiding) return false;
     const Ref<farm::Animal> animal = std::exchange(_animal, {});
-    const Ref<farm::Location>& location = frame::Root().MainScene().Farm->CurrentLocation;
+    farm::Location* location = farm::CurrentLocation();
     if (animal && location) location->AttachAnimalToLocation(*animal);
     return Dialog::Hide(needRemove);
 }

@@ -60,7 +60,7 @@ void ObjectFoundDialog::Close() {
 
 bool ObjectFoundDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return true;
-    _foundObject->Hide(true, 0.7f, {this, [this, needRemove] { Dialog::Hide(needRemove); }});
+    _foundObject->Hide(true, 0.7f, FinishHiding(needRemove));
     return true;
 }
 

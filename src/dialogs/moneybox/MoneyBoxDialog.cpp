@@ -6,8 +6,6 @@
 #include "dialogs/tutorial/TutorialController.h"
 #include "engine/scene/Fields.h"
 #include "frame/MainController.h"
-#include "frame/MainScene.h"
-#include "mainboard/MainBoard.h"
 #include "state/User.h"
 #include "ui/effects/GrayscaleObjects.h"
 
@@ -23,13 +21,10 @@ state::MoneyBox& Box() {
     return Root().User().MoneyBox();
 }
 
-/// The item moves in with the counter, so the flight outlasts the dialog.
 void FlyToCoinCounter(ui::GameItem& item) {
-    const auto [holder, button] = Root().MainScene().MainBoard->GetDummyToFlyItem(ui::TypeItem::Coin);
-    item.SetParent(*holder);
-    item.EnableTrail();
+    const Callback land = SetOffToCounter(item, ui::TypeItem::Coin);
     item.SetScale(1.f, 0.6f, 0.2f);
-    item.MoveCurveToLocalPosition(Vec2(0), 0.6f, 0.2f, Landing(item, ui::TypeItem::Coin, button));
+    item.MoveCurveToLocalPosition(Vec2(0), 0.6f, 0.2f, land);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void Progress::Init() {
 
 void Progress::Update() {
     const double remaining = Root().User().MoneyBox().GetRemainingTimeToReward();
-    _timeLabel->SetText(frame::TimeString(static_cast<int>(remaining), true));
+    frame::ShowTime(*_timeLabel, remaining, true);
 }
 
 void Progress::UpdateProgress(Action<bool> onComplete) {

@@ -66,7 +66,7 @@ void EventOfferDialog::Update() {
     // A slow store may answer for a card of an earlier opening.
     if (Root().User().EventOffers().GetEventDataBySku(_eventOffer->Sku()) != _eventOffer) OnBuyOffer();
     PanelDialog::Update();
-    _timeLabel->SetText(frame::TimeString(static_cast<int>(_eventOffer->RemainingActiveTime()), false));
+    frame::ShowTime(*_timeLabel, _eventOffer->RemainingActiveTime(), false);
 }
 
 void EventOfferDialog::OnShownComplete() {

@@ -81,15 +81,14 @@ void BattlePasDialog::InitTopHud() {
 }
 
 void BattlePasDialog::InitButtons() {
-    Bind(_closeButton->GetButton(), {this, [this] { Hide(true); }});
+    CloseOn(_closeButton->GetButton());
     Bind(_aboutButton->GetButton(), {this, [this] { OpenAboutDialog(0); }});
     _closeButton->HideScale(false);
     _aboutButton->HideScale(false);
 
     ui::BuyCombinationsButton& buy = _goldenTicket->GetBuyCombinationsButton();
     if (auto* offer = GoldPasOffer()) buy.Init(*offer);
-    Bind(buy.RealButton(), {this, &BattlePasDialog::OpenBuyDialog});
-    Bind(buy.AdvertisingButton(), {this, &BattlePasDialog::OpenBuyDialog});
+    buy.BindTo(*this, {this, &BattlePasDialog::OpenBuyDialog});
 }
 
 void BattlePasDialog::CreateChainLinks() {
@@ -129,7 +128,7 @@ void BattlePasDialog::HideTopHud(Callback onComplete) {
 
 void BattlePasDialog::Update() {
     Dialog::Update();
-    _remainingActiveTimeLabel->SetText(frame::TimeString(static_cast<int>(Season().GetRemainingActiveTime()), false));
+    frame::ShowTime(*_remainingActiveTimeLabel, Season().GetRemainingActiveTime(), false);
     UpdateVisibleChainLinks();
 }
 
@@ -265,7 +264,7 @@ void BattlePasDialog::Leave(bool needRemove) {
     Season().UpdateBattlePasButton();
     Season().CheckNeedRemove();
     HideTopHud();
-    DelayedCall(this, 0.2f, [this, needRemove] { Dialog::Hide(needRemove); });
+    DelayedCall(this, 0.2f, FinishHiding(needRemove));
 }
 
 }  // namespace dialogs

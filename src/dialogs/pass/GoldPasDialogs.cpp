@@ -54,8 +54,7 @@ void BattlePasBuyDialog::Init() {
     if (!offer) return;
 
     _buyCombinationsButton->Init(*offer);
-    Bind(_buyCombinationsButton->RealButton(), {this, &BattlePasBuyDialog::Buy});
-    Bind(_buyCombinationsButton->AdvertisingButton(), {this, &BattlePasBuyDialog::Buy});
+    _buyCombinationsButton->BindTo(*this, {this, &BattlePasBuyDialog::Buy});
 }
 
 void BattlePasBuyDialog::OnShownComplete() {

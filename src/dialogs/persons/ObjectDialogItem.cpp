@@ -1,6 +1,7 @@
 #include "dialogs/persons/ObjectDialogItem.h"
 
 #include "engine/scene/Fields.h"
+#include "ui/widgets/Motion.h"
 
 namespace dialogs {
 
@@ -15,7 +16,7 @@ void ObjectDialogItem::PlayShow(bool smoothly, float speed, float delay, const C
 }
 
 void ObjectDialogItem::PlayHide(bool smoothly, const Callback& onComplete) {
-    _scaleLtd.Play(TweenScale(GetNode(), 0, 0.3f).Eased(Ease::InBack).Then(onComplete), smoothly);
+    _scaleLtd.Play(ui::TweenPopOut(GetNode()).Then(onComplete), smoothly);
 }
 
 }  // namespace dialogs

@@ -3,10 +3,10 @@
 #include "dialogs/persons/PersonPhraseItem.h"
 #include "engine/controls/Layout.h"
 #include "engine/controls/ScrollView.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Prefab.h"
 #include "frame/MainController.h"
+#include "frame/SafeArea.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/buttons/AnimatedButton.h"
 
@@ -33,7 +33,7 @@ void PersonsDialog::Init(PersonsDialogContent content) {
     _layoutElement->SetPreferredHeight(GetNode().Size().y);
     Bind(_skipButton->GetButton(), {this, &PersonsDialog::SkipAllPhrases});
     Bind(_continueButton->GetButton(), {this, &PersonsDialog::ShowPhrases});
-    Bind(_hideButton->GetButton(), {this, [this] { Hide(true); }});
+    CloseOn(_hideButton->GetButton());
     _hideButton->HideScale(false);
     _continueButton->HideScale(false);
     _safeAreaCanvas->SetSortingLayerAndOrder(GetSortingLayer(), GetSortingOrder() + 50);
@@ -42,10 +42,9 @@ void PersonsDialog::Init(PersonsDialogContent content) {
 }
 
 void PersonsDialog::OnChangeSafeArea(bool smoothly) {
-    const float lost = Screen::Height() - Root().HeightSafeArea;
-    _safeAreaSizeLtd.Play(TweenSizeY(*_safeAreaContainer, -lost, 0.3f), smoothly);
+    _safeAreaSizeLtd.Play(frame::TweenIntoSafeArea(*_safeAreaContainer), smoothly);
     Insets padding = _verticalLayoutGroup->Padding();
-    padding.top = std::floor(lost + 100);
+    padding.top = std::floor(frame::HeightLostAtTop() + 100);
     _verticalLayoutGroup->SetPadding(padding);
 }
 
@@ -126,8 +125,9 @@ bool PersonsDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return false;
     Report("close_person_dialog");
     _hideButton->HideScale(true);
-    ui::Stagger(_dialogContents, 0, 0, [](const auto& entry, float, const Callback& done) { entry->Hide(true, done); },
-                {this, [this, needRemove] { Dialog::Hide(needRemove); }});
+    ui::Stagger(
+        _dialogContents, 0, 0, [](const auto& entry, float, const Callback& done) { entry->Hide(true, done); },
+        FinishHiding(needRemove));
     return true;
 }
 

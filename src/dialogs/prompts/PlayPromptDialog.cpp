@@ -26,7 +26,7 @@ public:
         _fade->Init();
         _focus->Hide(false, 0, 0);
         _closeButton->HideScale(false);
-        Bind(_closeButton->GetButton(), {this, [this] { Hide(true); }});
+        CloseOn(_closeButton->GetButton());
         _playButton.Set(mainboard::Home().StartLevelButton.Get());
     }
 

@@ -6,6 +6,7 @@
 #include "frame/CommonFunctions.h"
 #include "frame/EnumHelper.h"
 #include "frame/MainController.h"
+#include "mainboard/MainBoard.h"
 #include "state/User.h"
 #include "ui/buttons/AnimatedButton.h"
 
@@ -32,8 +33,11 @@ void RefreshCounter(ui::TypeItem type) {
     }
 }
 
-Callback Landing(ui::GameItem& item, ui::TypeItem type, Ref<ui::AnimatedButton> counter) {
-    const auto land = [&item, type, counter] {
+Callback SetOffToCounter(ui::GameItem& item, ui::TypeItem type) {
+    const auto [holder, button] = mainboard::TheBoard().GetDummyToFlyItem(type);
+    item.SetParent(*holder);
+    item.EnableTrail();
+    const auto land = [&item, type, counter = Ref(button)] {
         if (counter) counter->PlayCollisionAnimation();
         RefreshCounter(type);
         item.Vanish();

@@ -17,7 +17,8 @@ Prefab ItemPrefab(std::string_view folder, const state::RewardData& reward);
 std::string AmountLabel(const state::RewardData& reward, std::string_view countPrefix = {});
 /// Lets the counter of that kind catch up with a grant that was made quietly.
 void RefreshCounter(ui::TypeItem type);
-/// For the end of a flight to a counter, which bounces and catches up while the item vanishes. `counter` may be empty.
-Callback Landing(ui::GameItem& item, ui::TypeItem type, Ref<ui::AnimatedButton> counter);
+/// Moves the item in with the home screen's counter of that kind, so that its flight there outlasts the dialog. The
+/// answer is for the flight's end: the counter bounces and catches up while the item vanishes.
+Callback SetOffToCounter(ui::GameItem& item, ui::TypeItem type);
 
 }  // namespace dialogs

@@ -63,7 +63,7 @@ void StoreDialog::Init(ui::Dialog* parentDialog) {
 }
 
 void StoreDialog::InitButtons() {
-    Bind(_closeButton->GetButton(), {this, [this] { Hide(true); }});
+    CloseOn(_closeButton->GetButton());
     Bind(_moreButton->GetButton(), {this, &StoreDialog::ShowMoreOffers});
     _closeButton->HideScale(false);
     _moreButton->HideScale(false);
@@ -103,12 +103,6 @@ void StoreDialog::CreateOfferItem(state::OfferSettings& offer) {
     item->OnBuyProductComplete.Subscribe(this, [this, item] { OnBuyOffer(*item); });
     item->Hide(Direction::Right, false);
     _offerItems.emplace_back(item);
-}
-
-Callback StoreDialog::UnlessClosing(Callback step) {
-    return {this, [this, step] {
-                if (!WillBeHide) step();
-            }};
 }
 
 void StoreDialog::OnShownComplete() {
@@ -166,7 +160,7 @@ bool StoreDialog::Hide(bool needRemove) {
 
     const Callback leave(this, [this, needRemove] {
         _fade->DisableFade(FadeTime, 0);
-        HideHeader({this, [this, needRemove] { Dialog::Hide(needRemove); }});
+        HideHeader(FinishHiding(needRemove));
     });
     _moreButton->HideScale(true);
     _closeButton->HideScale(true, 0, {this, [this, leave] { HideOfferItems(Direction::Left, leave); }});

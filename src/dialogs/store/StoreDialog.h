@@ -38,8 +38,6 @@ private:
     void HideOfferItems(Vec2 direction, Callback onComplete);
     void ShowMoreOffers();
     void OnBuyOffer(const mainboard::OfferItem& offerItem);
-    /// For the steps of an opening, which must not cut into a closing that has begun meanwhile.
-    Callback UnlessClosing(Callback step);
 
     Ref<mainboard::HeaderScreen> _headerScreen;
     Ref<ui::AnimatedButton> _closeButton, _moreButton;

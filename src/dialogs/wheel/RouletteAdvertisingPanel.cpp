@@ -55,7 +55,7 @@ void RouletteAdvertisingPanel::ForceUpdateTime(float from, float to) {
 }
 
 void RouletteAdvertisingPanel::ShowTime(double seconds) {
-    _timeLabel->SetText(frame::TimeString(static_cast<int>(seconds), true));
+    frame::ShowTime(*_timeLabel, seconds, true);
 }
 
 void RouletteAdvertisingPanel::ShowAdvertising() {

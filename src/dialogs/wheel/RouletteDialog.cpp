@@ -55,15 +55,14 @@ void RouletteDialog::Init() {
 }
 
 void RouletteDialog::InitButtons() {
-    Bind(_closeButton->GetButton(), {this, [this] { Hide(true); }});
+    CloseOn(_closeButton->GetButton());
     Bind(_freeSpinButton->GetButton(), {this, &RouletteDialog::FreeSpin});
     Bind(_coinsSpinButton->GetButton(), {this, &RouletteDialog::CoinsSpin});
     for (const auto& button : {_closeButton, _freeSpinButton, _coinsSpinButton}) button->HideScale(false);
     _coinsSpinButton->GetBuyCoinsButton()->SetPrice(state::Roulette::GetSpinCost());
 
     _buyCombinationsButton->Init(*_offerSettings);
-    Bind(_buyCombinationsButton->RealButton(), {this, &RouletteDialog::RealSpin});
-    Bind(_buyCombinationsButton->AdvertisingButton(), {this, &RouletteDialog::RealSpin});
+    _buyCombinationsButton->BindTo(*this, {this, &RouletteDialog::RealSpin});
     _buyCombinationsButton->Hide(false);
 }
 
@@ -101,7 +100,7 @@ void RouletteDialog::OnShownComplete() {
 bool RouletteDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return false;
     _closeButton->HideScale(true);
-    const Callback leave{this, [=, this] { Dialog::Hide(needRemove); }};
+    const Callback leave = FinishHiding(needRemove);
     const Callback hideWheel{this, [=, this] { _wheel->Hide(true, 0.2f, leave); }};
     HideAdvertisingChestPanel(true, {this, [=, this] { HideSpinButton(hideWheel); }});
     return true;
@@ -136,9 +135,7 @@ void RouletteDialog::FreeSpin() {
 }
 
 void RouletteDialog::CoinsSpin() {
-    const int cost = state::Roulette::GetSpinCost();
-    if (!Root().User().IsHaveCountCoins(cost)) return Root().DialogsController().OpenStoreDialog(this);
-    Root().User().DecrementCountCoins(cost, "roulette_spin", true);
+    if (!PayCoins(state::Roulette::GetSpinCost(), "roulette_spin")) return;
     _coinsSpinButton->HideScale(true);
     PlaySpin(TypeSpin::Coin);
 }

@@ -1,10 +1,9 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/AssetFolders.h"
+#include "platform/Files.h"
 
 namespace engine {
 
@@ -45,14 +44,9 @@ std::optional<fs::path> Resources::Locate(std::string_view path) {
 }
 
 std::optional<std::string> Resources::Read(std::string_view path) {
-    std::ifstream file(Locate(path).value_or(""), std::ios::binary);
-    if (!file) {
-        Missing.emplace(path);
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    std::optional<std::string> content = platform::ReadFile(Locate(path).value_or(""));
+    if (!content) Missing.emplace(path);
+    return content;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "ui/buttons/ButtonEventHandler.h"
 #include "ui/progress/ProgressFilled.h"
+#include "ui/widgets/Motion.h"
 
 namespace farm {
 
@@ -20,16 +21,15 @@ void BuilderButton::SetScaleButton(float scale, bool smoothly) {
 }
 
 void BuilderButton::ShowButton(bool smoothly, float delay) {
-    _scaleButtonLtd.Play(TweenScale(GetNode(), 1.f, 0.3f).Eased(Ease::OutBack).Delay(delay), smoothly);
+    _scaleButtonLtd.Play(ui::TweenPopIn(GetNode()).Delay(delay), smoothly);
 }
 
 void BuilderButton::HideButton(bool smoothly, float delay, Callback onComplete) {
-    _scaleButtonLtd.Play(TweenScale(GetNode(), 0.f, 0.3f).Eased(Ease::InBack).Delay(delay).Then(onComplete), smoothly);
+    _scaleButtonLtd.Play(ui::TweenPopOut(GetNode()).Delay(delay).Then(onComplete), smoothly);
 }
 
 void BuilderButton::ShowProgress(bool smoothly, float delay, Callback onComplete) {
-    const Tween grow = TweenScale(_progress->GetNode(), 1.f, 0.3f).Eased(Ease::OutBack);
-    _scaleProgressLtd.Play(grow.Delay(delay).Then(onComplete), smoothly);
+    _scaleProgressLtd.Play(ui::TweenPopIn(_progress->GetNode()).Delay(delay).Then(onComplete), smoothly);
 }
 
 void BuilderButton::HideProgress(bool smoothly) {

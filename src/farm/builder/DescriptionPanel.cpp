@@ -1,9 +1,9 @@
 #include "farm/builder/DescriptionPanel.h"
 
-#include "engine/core/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/Text.h"
 #include "farm/Home.h"
+#include "frame/SafeArea.h"
 
 namespace farm {
 
@@ -33,7 +33,7 @@ void DescriptionPanel::Unfold(float amount, Ease ease, bool smoothly, const Call
 void DescriptionPanel::UpdateAvailablePositionPanel() {
     constexpr float Margin = 50;
     const Vec2 limit = Root().MainScene().SizeScene / 2.f - Margin;
-    const float top = limit.y - (Screen::Height() - Root().HeightSafeArea) - Home().HeightTopHud;
+    const float top = limit.y - frame::HeightLostAtTop() - Home().HeightTopHud;
 
     Node& node = GetNode();
     node.SetLocalPosition(_initPosition);

@@ -147,7 +147,8 @@ void Location::PlayScaleEffect(Callback onComplete) {
 }
 
 void Location::CreateNotEnoughCoinsWarning(Node& parent) {
-    auto* bubble = Prefab("Prefabs/Interface/Bubbles/OnlyTextBubble").Instantiate<ui::SimpleBubble>(parent);
+    constexpr int NotEnoughCoinsText = 44;
+    auto* bubble = ui::SimpleBubble::Create("OnlyTextBubble", parent, NotEnoughCoinsText);
     if (!bubble) return;
     TheBoard().SetIgnoreTime(2);
     DelayedCall(this, 1.7f, [this] {
@@ -157,14 +158,10 @@ void Location::CreateNotEnoughCoinsWarning(Node& parent) {
             this, [&screens] { screens.ChangeScreenById(mainboard::HomeScreenId, false, true); });
     });
 
-    bubble->Init();
-    bubble->SetText(44);
     bubble->SetLocalPosition({0, 80}, false);
     bubble->SetSortingLayerAndOrder("OverLocation", 1000);
-    bubble->Hide(false);
     bubble->Show(true, 0.3f, 0.3f);
-    const Callback destroy{bubble, [bubble] { bubble->GetNode().Destroy(); }};
-    bubble->SetLocalPosition({0, 130}, true, 0.8f, 0.3f, {bubble, [=] { bubble->Hide(true, 0.3f, destroy); }});
+    bubble->SetLocalPosition({0, 130}, true, 0.8f, 0.3f, {bubble, &ui::SimpleBubble::Dismiss});
 }
 
 }  // namespace farm

@@ -91,10 +91,7 @@ void Location::OpenBuilderObject(BuilderObject& builderObject) {
 
 void Location::CloseBuilderObject(BuilderObject& builderObject) {
     if (std::erase(_openBuilderObjects, Ref(builderObject)) == 0) return;
-    const ui::DialogsController& dialogs = Root().DialogsController();
-    const bool isStoryOnShow =
-        dialogs.IsHaveDialog(ui::TypeDialog::PersonsDialog) || dialogs.IsHaveDialog(ui::TypeDialog::GettingAnimal);
-    if (TheBoard().IsEnable && !isStoryOnShow && !CheckBuildNowObjects() && !IsAnyBuilderOpen()) {
+    if (TheBoard().IsEnable && !TheBoard().IsStoryOnShow() && !CheckBuildNowObjects() && !IsAnyBuilderOpen()) {
         Home().ShowLeftAndRightHud(true, 0);
     }
 }

@@ -162,7 +162,7 @@ void ActionBoosterDialog::Explode() {
     // The smoke outlasts the dialog.
     ui::GameItem& item = _booster->GetGameItem();
     item.SetParent(*frame::Root().MainScene().DialogLayer);
-    item.Delay(1, {&item, [&item] { item.GetNode().Destroy(); }});
+    item.Delay(1, {&item.GetNode(), &Node::Destroy});
     DelayedCall(this, 0.4f, &ActionBoosterDialog::Close);
 }
 

@@ -59,9 +59,8 @@ bool BuyBoostersDialog::GameObjectClickHandler(Node* selectedObj) {
 
 void BuyBoostersDialog::BuyBooster() {
     state::User& user = Root().User();
-    if (!user.IsHaveCountCoins(_boosterCost)) return Root().DialogsController().OpenStoreDialog(this);
+    if (!PayCoins(_boosterCost, "buy_" + BoosterKey(_typeBooster) + "_booster")) return;
 
-    user.DecrementCountCoins(_boosterCost, "buy_" + BoosterKey(_typeBooster) + "_booster", true);
     // Its button counts it when it lands.
     user.IncrementCountBooster(_typeBooster, 1, false);
     GameBoard& board = CurrentBoard();
@@ -75,7 +74,7 @@ void BuyBoostersDialog::BuyBooster() {
 
 bool BuyBoostersDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return false;
-    const Callback leave(this, [this, needRemove] { Dialog::Hide(needRemove); });
+    const Callback leave = FinishHiding(needRemove);
     const Callback hideAdvertisingPanel(this, [this, leave] {
         if (!_advertisingPanel) return leave();
         _advertisingPanel->Hide(true, leave);

@@ -135,7 +135,7 @@ void ChipObject::SetSpeedMove(float speed) {
 }
 
 void ChipObject::ScaleToNormal() {
-    _scaleLtd = TweenScale(GetNode(), Normal, 0.3f).Eased(Ease::OutBack);
+    _scaleLtd = ui::TweenPopIn(GetNode());
 }
 
 void ChipObject::PlayCurveEffect(Vec2 endPosition, float time) {

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/Screen.h"
 #include "engine/scene/Fields.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
+#include "frame/SafeArea.h"
 #include "level/GameBoard.h"
 #include "level/chips/ChipObject.h"
 #include "level/hud/GameBoardInterface.h"
@@ -50,7 +50,7 @@ void ChipsLayer::Init(const GameBoard& board) {
 
 void ChipsLayer::CheckNeedOnChangeSafeAreaContainer(bool smoothly) {
     const GameBoardInterface& hud = *_board->GameBoardInterface;
-    const float above = Screen::Height() - Root().HeightSafeArea + hud.HeightTopHud, below = hud.HeightBottomHud;
+    const float above = frame::HeightLostAtTop() + hud.HeightTopHud, below = hud.HeightBottomHud;
     _area = Root().MainScene().SizeScene - Vec2(_paddingHorizontal, above + below + _paddingVertical);
     _sizeLtd.Play(TweenSizeDelta(GetNode(), _area, 0.3f), smoothly);
     _placeLtd.Play(TweenMoveLocal(GetNode(), {0, (below - above) / 2}, 0.3f), smoothly);

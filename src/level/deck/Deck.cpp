@@ -179,7 +179,7 @@ void Deck::PlayGiveRewardForCollectChipsAnimation(const ChipViews& chips) {
 
     const Callback driftAway(&item, [&item, start] {
         item.MoveToLocalPosition(start + Vec2(0, 30), 0.4f);
-        item.SetAlpha(0, 0.4f, 0, {&item, [&item] { item.GetNode().Destroy(); }});
+        item.SetAlpha(0, 0.4f, 0, {&item.GetNode(), &Node::Destroy});
     });
     item.SetAlpha(1, 0.1f);
     item.SetScale(scale, 0.1f, 0, driftAway, Ease::OutQuart);

@@ -44,8 +44,7 @@ void BuyHeartsDialog::Init() {
     const auto offer = Root().OffersController().GetOfferBySky(UnlimitedHeartsSku);
     _buyCombinationsButton->GetNode().SetActive(static_cast<bool>(offer));
     if (offer) _buyCombinationsButton->Init(*offer);
-    Bind(_buyCombinationsButton->RealButton(), {this, &BuyHeartsDialog::BuyUnlimitedHearts});
-    Bind(_buyCombinationsButton->AdvertisingButton(), {this, &BuyHeartsDialog::BuyUnlimitedHearts});
+    _buyCombinationsButton->BindTo(*this, {this, &BuyHeartsDialog::BuyUnlimitedHearts});
 
     _fade->SetActive(Root().DialogsController().GetCountDialogs() > 1);
     _advertisingPanel =
@@ -58,7 +57,7 @@ void BuyHeartsDialog::OnPanelOpened() {
 
 bool BuyHeartsDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return false;
-    const Callback leave{this, [this, needRemove] { Dialog::Hide(needRemove); }};
+    const Callback leave = FinishHiding(needRemove);
     const auto hideAdvertisingPanel = [this, leave] {
         _advertisingPanel ? _advertisingPanel->Hide(true, leave) : leave();
     };
@@ -67,10 +66,8 @@ bool BuyHeartsDialog::Hide(bool needRemove) {
 }
 
 void BuyHeartsDialog::BuyThreeHearts() {
-    state::User& user = Root().User();
-    if (!user.IsHaveCountCoins(PriceThreeHearts)) return Root().DialogsController().OpenStoreDialog(this);
-    user.DecrementCountCoins(PriceThreeHearts, "buy_three_hearts", true);
-    user.IncrementCountHearts(CountHearts, true);
+    if (!PayCoins(PriceThreeHearts, "buy_three_hearts")) return;
+    Root().User().IncrementCountHearts(CountHearts, true);
     Hide(true);
 }
 

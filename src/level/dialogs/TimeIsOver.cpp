@@ -50,9 +50,7 @@ void TimeIsOver::FinishLevel() {
 }
 
 void TimeIsOver::BuyTime() {
-    state::User& user = Root().User();
-    if (!user.IsHaveCountCoins(_priceBuyAdditionalTime)) return Root().DialogsController().OpenStoreDialog(this);
-    user.DecrementCountCoins(_priceBuyAdditionalTime, "buy_additional_time", true);
+    if (!PayCoins(_priceBuyAdditionalTime, "buy_additional_time")) return;
     CurrentBoard().GameProgress.OnSpentCoins(_priceBuyAdditionalTime);
     AddTime();
 }

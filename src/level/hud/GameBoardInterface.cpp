@@ -1,7 +1,6 @@
 #include "level/hud/GameBoardInterface.h"
 
 #include "engine/controls/Button.h"
-#include "engine/core/Screen.h"
 #include "engine/scene/Fields.h"
 #include "frame/MainController.h"
 #include "frame/SafeArea.h"
@@ -180,19 +179,14 @@ void GameBoardInterface::UpdateEnableElements() {
 
 void GameBoardInterface::CreateWarningPanel(TypeBooster type) {
     SetIgnoreTime(1);
-    auto* bubble = Prefab("Prefabs/Interface/Bubbles/SimpleBubble").Instantiate<ui::SimpleBubble>(*_boostersContainer);
+    auto* bubble = ui::SimpleBubble::Create("SimpleBubble", *_boostersContainer, TextsOf(type).refusal);
     if (!bubble) return;
-    bubble->Init();
     // It rises from the middle of the bar, where a tail would point at the wrong booster.
     bubble->GetNode().Find("Tail")->SetActive(false);
     bubble->SetLocalPosition({0, 113}, false);
-    bubble->SetText(TextsOf(type).refusal);
     bubble->SetSortingLayerAndOrder("GameBoardInterface", 1000);
-    bubble->Hide(false);
     bubble->Show(true);
-    const Callback destroy(bubble, [bubble] { bubble->GetNode().Destroy(); });
-    bubble->SetLocalPosition({0, 223}, true, 0.8f, 0,
-                             {bubble, [bubble, destroy] { bubble->Hide(true, 0.3f, destroy); }});
+    bubble->SetLocalPosition({0, 223}, true, 0.8f, 0, {bubble, &ui::SimpleBubble::Dismiss});
 }
 
 void GameBoardInterface::ShowTopHud(bool smoothly, float delay, Callback onComplete) {

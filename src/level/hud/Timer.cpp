@@ -13,7 +13,7 @@ void Timer::Describe(Fields& fields) {
 }
 
 void Timer::UpdateTime(float time) {
-    _label->SetText(frame::TimeString(static_cast<int>(time), false));
+    frame::ShowTime(*_label, time, false);
     _label->SetColor(time < 10 ? _hurryColor : Color());
 }
 

@@ -38,7 +38,7 @@ T* MainScreen::AddButton(std::string_view templatePath, const HudColumn& column,
     }
     Bind(button->GetButton(), onTap);
     Scene::RebuildLayout();
-    if (const auto& location = Root().MainScene().Farm->CurrentLocation) location->UpdateSafePositionBuilders();
+    if (farm::Location* location = farm::CurrentLocation()) location->UpdateSafePositionBuilders();
     return button;
 }
 

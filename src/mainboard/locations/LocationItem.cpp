@@ -3,6 +3,7 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Prefab.h"
+#include "farm/FarmController.h"
 #include "farm/ViewerLocation.h"
 #include "frame/CommonFunctions.h"
 #include "frame/Log.h"
@@ -53,8 +54,7 @@ void LocationItem::OnIconLoaded() const {
 void LocationItem::UpdateState() const {
     const state::User& user = frame::Root().User();
     const int id = _locationSettings->Id();
-    const bool isCompleted = user.IsLocationWasCompleted(_farmId, id) ||
-                             (user.GetCurrentFarmId() >= _farmId && user.GetCurrentLocationId() > id);
+    const bool isCompleted = farm::FarmController::IsLocationBehind(_farmId, id);
     const bool isCurrent = !isCompleted && user.IsCurrentLocation(_farmId, id);
     const bool isLocked = !isCompleted && !isCurrent;
 

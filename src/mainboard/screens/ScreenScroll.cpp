@@ -26,7 +26,7 @@ ScreensNavigationBar& Bar() {
 
 /// An open offer is paid for by dragging its icon, which is no swipe.
 bool IsOfferOpenOnFarm() {
-    const auto& location = frame::Root().MainScene().Farm->CurrentLocation;
+    farm::Location* location = farm::CurrentLocation();
     return Home().IsEnable && location && location->IsAnyBuilderOpen();
 }
 

@@ -15,6 +15,7 @@
 #include "state/User.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/dialog/DialogsController.h"
+#include "ui/widgets/SoundSwitches.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace mainboard {
@@ -62,13 +63,7 @@ void SettingsScreen::Describe(Fields& fields) {
 
 void SettingsScreen::Init(float width, float height) {
     GameScreen::Init(width, height);
-    state::User& user = Root().User();
-    _musicToggle->Init(user.IsMusicEnabled());
-    _musicToggle->OnChange = {&user, &state::User::EnableMusic};
-    _soundToggle->Init(user.IsSoundEnabled());
-    _soundToggle->OnChange = {&user, &state::User::EnableSound};
-    _vibrationToggle->Init(user.IsVibrationEnabled());
-    _vibrationToggle->OnChange = {&user, &state::User::EnableVibration};
+    ui::InitSoundSwitches(*_musicToggle, *_soundToggle, *_vibrationToggle);
 
     Bind(*_privacyPolicyButton, {this, services::UserConsentController::OpenPrivacyPolicyPage});
     Bind(*_supportButton, {this, OpenSupportMail});

@@ -60,8 +60,7 @@ void OfferItem::Init(state::OfferSettings& offerSettings) {
 
 void OfferItem::InitButton() {
     _button->Init(*OfferSettings);
-    Bind(_button->RealButton(), {this, &OfferItem::Buy});
-    Bind(_button->AdvertisingButton(), {this, &OfferItem::Buy});
+    _button->BindTo(*this, {this, &OfferItem::Buy});
 }
 
 bool OfferItem::GameObjectClickHandler(Node* selectedObj) {

@@ -1,8 +1,8 @@
 #include "services/consent/UserConsentTexts.h"
 
-#include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "frame/Log.h"
+#include "frame/TextManager.h"
 #include "platform/Platform.h"
 
 namespace services {
@@ -23,13 +23,7 @@ std::string ReadTextFile() {
 UserConsentTexts::UserConsentTexts() : UserConsentTexts(ReadTextFile()) {}
 
 UserConsentTexts::UserConsentTexts(std::string_view file) {
-    for (const std::string_view line : Split(file, "\r\n")) {
-        const std::size_t blank = line.find(' ');
-        if (blank == 0 || blank == line.npos || line.find("//") != line.npos) continue;
-        std::string text = ReplaceAll(std::string(line.substr(blank + 1)), "\\n", "\n");
-        if (text.ends_with(' ')) text.pop_back();
-        _lines[ParseNumber<int>(line.substr(0, blank)).value_or(0)] = std::move(text);
-    }
+    for (auto& [id, text] : frame::TextManager::Parse(file, {"//"})) _lines[id] = std::move(text);
 }
 
 std::string UserConsentTexts::GetText(int textId) const {

@@ -41,7 +41,7 @@ bool CountWatchedAd(const state::RewardData& gift) {
 // The flights belong to the gift: the panel is destroyed before they begin.
 
 void MoveRewardItemToBoosterButton(GameItem& gift, level::TypeBooster booster, float dialogHideTime) {
-    level::GameBoard& board = *Root().MainScene().GameBoard;
+    level::GameBoard& board = level::CurrentBoard();
     board.SetIgnoreTime(BoardIgnoreTime);
     level::GameBoardInterface& hud = *board.GameBoardInterface;
     const Ref<level::BoosterButton> button = hud.GetBoosterButtonByType(booster);
@@ -62,7 +62,7 @@ void MoveRewardItemToMainBoard(GameItem& gift, TypeItem item) {
         scene.GameBoard->SetIgnoreTime(BoardIgnoreTime);
     }
     gift.Delay(0.7f, {&gift, [&gift, item] {
-                          const auto [target, button] = Root().MainScene().MainBoard->GetDummyToFlyItem(item);
+                          const auto [target, button] = mainboard::TheBoard().GetDummyToFlyItem(item);
                           gift.FlyTo(*target, {.button = button});
                       }});
 }

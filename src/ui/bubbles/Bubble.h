@@ -6,7 +6,7 @@
 
 namespace ui {
 
-/// A hint that opens sideways. Its owner creates it, calls `Init`, `Hide(false)` and `Show(true)`, and destroys it.
+/// A hint that opens sideways. Its owner creates it, calls `Init`, `Hide(false)` and `Show(true)`, and dismisses it.
 class Bubble : public Component, public CanvasOwner {
 public:
     void Describe(Fields& fields) override;
@@ -14,6 +14,8 @@ public:
     void Init() { _initScale = GetNode().LocalScale(); }
     void Show(bool smoothly, float time = 0.3f, float delay = 0, Callback onComplete = {});
     void Hide(bool smoothly, float time = 0.3f, Callback onComplete = {});
+    /// Hides it and then destroys it.
+    void Dismiss() { Hide(true, 0.3f, {&GetNode(), &Node::Destroy}); }
     bool IsShown() const { return _isShown; }
     void SetLocalPosition(Vec2 position, bool smoothly, float time = 0.3f, float delay = 0, Callback onComplete = {});
 

@@ -10,6 +10,9 @@ namespace ui {
 /// Field: `label`.
 class SimpleBubble final : public Bubble {
 public:
+    /// From the template of that name in Prefabs/Interface/Bubbles, and still hidden. Null when it cannot be made.
+    static SimpleBubble* Create(std::string_view name, Node& parent, int textId, float scale = 1);
+
     void Describe(Fields& fields) override;
 
     void SetText(int textId);

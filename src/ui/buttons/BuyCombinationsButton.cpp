@@ -27,6 +27,11 @@ void BuyCombinationsButton::Init(state::OfferSettings& offerSettings) {
     SetBuyMode();
 }
 
+void BuyCombinationsButton::BindTo(frame::Interactable& owner, const Callback& onClick) const {
+    owner.Bind(_buyRealButton->GetButton(), onClick);
+    owner.Bind(_buyAdvertisingButton->GetButton(), onClick);
+}
+
 void BuyCombinationsButton::SetBuyMode() {
     _buyRealButton->GetNode().SetActive(!IsAdvertisingMode());
     _buyAdvertisingButton->GetNode().SetActive(IsAdvertisingMode());

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "frame/Interactable.h"
 #include "ui/buttons/BuyAdvertisingButton.h"
 #include "ui/buttons/BuyRealButton.h"
 
 namespace ui {
 
-/// The buy button of an offer: a money button and a watch-ads button, of which the purchase provider picks one. Owners
-/// listen to both and compare a tap with `GetButton`. Fields: `buyRealButton`, `buyAdvertisingButton`.
+/// The buy button of an offer: a money button and a watch-ads button, of which the purchase provider picks one.
+/// Fields: `buyRealButton`, `buyAdvertisingButton`.
 class BuyCombinationsButton final : public Component {
 public:
     void Describe(Fields& fields) override;
 
     Button& RealButton() const { return _buyRealButton->GetButton(); }
-    Button& AdvertisingButton() const { return _buyAdvertisingButton->GetButton(); }
     Button& GetButton() const { return InUse().GetButton(); }
 
     void Init(state::OfferSettings& offerSettings);
+    /// Routes taps on either button through `owner`.
+    void BindTo(frame::Interactable& owner, const Callback& onClick) const;
     void SetBuyMode();
 
     bool IsShown() const { return InUse().GetAnimatedButton().IsShown(); }

@@ -1,13 +1,14 @@
 #include "ui/dialog/Dialog.h"
 
 #include "engine/controls/Button.h"
-#include "engine/core/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Fields.h"
 #include "frame/Log.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
+#include "frame/SafeArea.h"
 #include "frame/audio/SoundManager.h"
+#include "state/User.h"
 #include "ui/dialog/DialogsController.h"
 
 namespace ui {
@@ -118,6 +119,30 @@ bool Dialog::Hide(bool needRemove) {
     return true;
 }
 
+void Dialog::CloseOn(Button& button) {
+    Bind(button, {this, [this] { Hide(true); }});
+}
+
+Callback Dialog::FinishHiding(bool needRemove) {
+    return {this, [this, needRemove] { Dialog::Hide(needRemove); }};
+}
+
+Callback Dialog::UnlessClosing(Callback step) {
+    return {this, [this, step] {
+                if (!WillBeHide) step();
+            }};
+}
+
+bool Dialog::PayCoins(int price, std::string_view purchaseName) {
+    state::User& user = Root().User();
+    if (!user.IsHaveCountCoins(price)) {
+        Root().DialogsController().OpenStoreDialog(this);
+        return false;
+    }
+    user.DecrementCountCoins(price, purchaseName, true);
+    return true;
+}
+
 void Dialog::PlayShowAnimation(float delay, Callback onStart, Callback onComplete) {
     const TypeVisualization type = _showInfo._type;
     Place(Moves(type) ? GetPositionOffScreenByDirection(_showInfo._direction) : Vec2(),
@@ -190,7 +215,7 @@ void Dialog::OnChangeSafeArea(bool smoothly) {
         _root->SetSizeY(-height);
         _root->SetLocalPositionY(-height / 2);
     };
-    const float lost = Screen::Height() - Root().HeightSafeArea;
+    const float lost = frame::HeightLostAtTop();
     _safeAreaLtd.Cancel();
     if (smoothly) {
         _safeAreaLtd = TweenValue(this, -_root->SizeDelta().y, lost, 0.3f, loseAtTop);

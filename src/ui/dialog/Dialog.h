@@ -86,6 +86,14 @@ protected:
     virtual void OnShownComplete() {}
     virtual void OnHiddenComplete() {}
 
+    void CloseOn(Button& button);
+    /// The last step of an override of `Hide` that first plays an animation of its own.
+    Callback FinishHiding(bool needRemove);
+    /// `step`, left out when the dialog is on its way out by then.
+    Callback UnlessClosing(Callback step);
+    /// Takes the coins, or opens the store over this dialog and answers false.
+    bool PayCoins(int price, std::string_view purchaseName);
+
     void TryCancelAllLtd();
 
     DialogInfo _info;

@@ -26,7 +26,7 @@ void PanelDialog::OnShownComplete() {
 bool PanelDialog::Hide(bool needRemove) {
     if (std::exchange(WillBeHide, true)) return false;
     OnPanelClosing();
-    _dialog->HideDialog(true, 0, {this, [this, needRemove] { Dialog::Hide(needRemove); }});
+    _dialog->HideDialog(true, 0, FinishHiding(needRemove));
     return true;
 }
 

@@ -45,7 +45,7 @@ TEST_F(PanelTest, OpensOnceAndOnlyOnAListedDevice) {
         PressKey(Key::Escape);
         EXPECT_EQ(IsOpen(TypeDialog::Cheater), isListed);
         PressKey(Key::Backquote);
-        EXPECT_EQ(Root().DialogsController().GetCountActiveDialogs(), isListed ? 1 : 0);
+        EXPECT_EQ(Dialogs().GetCountActiveDialogs(), isListed ? 1 : 0);
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(PanelTest, BoardButtonsActOnlyOnTheirOwnBoard) {
     EXPECT_THAT(Reports(), Not(Contains(HasSubstr("g_fail_level"))));
 
     Wait(1);
-    Root().DialogsController().RemoveAllDialogs();
+    Dialogs().RemoveAllDialogs();
     OpenPanel();
     Press("WinLevel");
     EXPECT_TRUE(WaitUntil([] { return IsOpen(TypeDialog::Win); }, 5));

@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "state/User.h"
 #include "state/profile/Counting.h"
+#include "support/AssetOverlay.h"
 #include "support/Endurance.h"
 #include "support/Mutation.h"
 
@@ -25,11 +26,7 @@ protected:
         engine::Logger::OnLine.Subscribe(this, [this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Warning) warnings.append(line).append("\n");
         });
-        std::vector folders = Resources::Folders();
-        folders.insert(folders.begin(), _damagedAssets.Path());
-        Resources::SetFolders(folders);
     }
-    ~DamageTest() override { Resources::SetFolders({}); }
 
     /// Tries one damaged copy of the text after another, each with up to `maxFaults` faults.
     void ForEachMutant(const std::string& text, int maxFaults, const std::function<void(const std::string&)>& check) {
@@ -43,17 +40,12 @@ protected:
         }
     }
 
-    void ReplaceAsset(const std::string& path, const std::string& text) const {
-        std::filesystem::create_directories((_damagedAssets / path).parent_path());
-        platform::ReplaceFile(_damagedAssets / path, text);
-    }
-
     /// A profile in which every feature has left its marks.
     std::string PlayedProfile() {
         StartAtLevel(28);
         EXPECT_TRUE(CanPlayOn());
         EXPECT_TRUE(SettlesAtHome());
-        const std::string profile = Root().User().GetSave(true);
+        const std::string profile = User().GetSave(true);
         Quit();
         return profile;
     }
@@ -65,8 +57,7 @@ protected:
 
     std::string warnings;
 
-private:
-    TemporaryFolder _damagedAssets;
+    AssetOverlay damagedAssets;
 };
 
 TEST_F(DamageTest, Profiles) {
@@ -80,7 +71,7 @@ TEST_F(DamageTest, Profiles) {
         }
         Drive("monkey 4");
         // At the highest level number a win does not show.
-        ASSERT_TRUE(Root().User().GetCurrentLevelId() == state::MaxCount ? SettlesAtHome() : CanPlayOn());
+        ASSERT_TRUE(User().GetCurrentLevelId() == state::MaxCount ? SettlesAtHome() : CanPlayOn());
     });
 }
 
@@ -102,7 +93,7 @@ TEST_F(DamageTest, LevelFiles) {
     for (const int number : {5, 16}) {
         const std::string path = fmt::format("Data/Levels/Level_{}.xml", number);
         ForEachMutant(*Resources::Read(path), 4, [&](const std::string& file) {
-            ReplaceAsset(path, file);
+            damagedAssets.Write(path, file);
             StartAtLevel(number);
             const level::GameBoard& board = level::CurrentBoard();
             const auto isRefused = [&] { return warnings.find(path) != std::string::npos; };
@@ -118,7 +109,7 @@ TEST_F(DamageTest, TextFiles) {
     const std::string path = "Data/Localizations/game_text_russian.txt";
     options.device.language = platform::SystemLanguage::Russian;
     ForEachMutant(*Resources::Read(path), 300, [&](const std::string& file) {
-        ReplaceAsset(path, file);
+        damagedAssets.Write(path, file);
         StartAtLevel(dice.Pick(std::array{1, 22}));
         for (int i = 0; i < 10; ++i) {
             ASSERT_TRUE(Played(PlayFor(60)));

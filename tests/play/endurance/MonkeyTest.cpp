@@ -30,7 +30,7 @@ TEST_P(MonkeyTest, LeavesAGameThatCanBePlayedOn) {
         if (round % (3 * RoundsPerCheck) == 0) ExpectSameAfterRestart();
         ASSERT_TRUE(SettlesAtHome());
         ASSERT_TRUE(CanPlayOn());
-        const state::User& user = frame::Root().User();
+        const state::User& user = User();
         ASSERT_EQ(CountStarsEarned(user.Data()), user.GetCurrentLevelId() - 1);
         TakeEvents();
     }

@@ -5,7 +5,6 @@
 namespace {
 
 using namespace support;
-using frame::Root;
 using ui::TypeDialog;
 
 using PlaythroughTest = EnduranceTest;
@@ -16,14 +15,14 @@ TEST_F(PlaythroughTest, ANewPlayerGetsPastTheLastLevelAndThroughEveryLocation) {
     Start();
     ASSERT_TRUE(Played(player.PlayToLevel(lastLevel)));
     ASSERT_TRUE(SettlesAtHome());
-    EXPECT_EQ(CountStarsEarned(Root().User().Data()), Root().User().GetCurrentLevelId() - 1);
-    EXPECT_FALSE(Root().User().IsPayer());
+    EXPECT_EQ(CountStarsEarned(User().Data()), User().GetCurrentLevelId() - 1);
+    EXPECT_FALSE(User().IsPayer());
     EXPECT_THAT(player.GetRecord().tutorials,
                 testing::IsSupersetOf({"start_level_1", "first_build", "play_second_level", "buying_dog"}));
 
     if (lastLevel > 100) {
         for (const auto& [farm, location] : {std::pair{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}) {
-            EXPECT_TRUE(Root().User().IsLocationWasCompleted(farm, location)) << farm << ", " << location;
+            EXPECT_TRUE(User().IsLocationWasCompleted(farm, location)) << farm << ", " << location;
         }
         EXPECT_THAT(player.GetRecord().dialogs,
                     testing::IsSupersetOf({TypeDialog::StarChest, TypeDialog::LocationComplete, TypeDialog::BattlePas,
@@ -57,8 +56,7 @@ TEST_F(PlaythroughTest, ALessonThatWaitedBehindAnotherDialogStillHasItsOffer) {
 TEST_F(PlaythroughTest, ThePlayerWaitsForHeartsAndSaysWhereItIsStuck) {
     state::ProfileData profile = ProfileAtLevel(5);
     profile.hearts = 0;
-    profile.timeStamp = options.startTime;
-    Start(profile.ToJson(false));
+    Start(profile);
     ASSERT_TRUE(CanPlayOn());
     EXPECT_EQ(player.GetRecord().waitsForHearts, 1);
 

@@ -78,8 +78,8 @@ class FullLocation : public FarmAnimals, public WithParamInterface<Place> {};
 TEST_P(FullLocation, ForTenMinutesNoAnimalStandsInAnObstacleOrStopsForGood) {
     // Left one short in the profile, so that the location does not complete. Every footprint is solid from the start.
     StartAt(GetParam(), 6, 0);
-    Root().User().WasAddLocationObject(GetParam().farm, GetParam().location,
-                                       Here().GetLocationObjectsAvailableForBuild().at(0)->GetName());
+    User().WasAddLocationObject(GetParam().farm, GetParam().location,
+                                Here().GetLocationObjectsAvailableForBuild().at(0)->GetName());
     Root().MainScene().Farm->CreateLocation(GetParam().farm, GetParam().location);
     Wait(1);
     Shot("full_" + Here().LocationSettings->GetName());

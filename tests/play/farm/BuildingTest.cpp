@@ -123,7 +123,7 @@ TEST_F(FarmBuilding, PlayIsRefusedWhileANewAnimalIsStillToBeWelcomed) {
 TEST_F(FarmBuilding, AConversationThatCannotRunCountsAsDone) {
     StartAt({}, 0, 1);
     Buy("house");
-    Root().User().SetFlag("02_build_house", "shown");
+    User().SetFlag("02_build_house", "shown");
     EXPECT_THAT(SitThrough(), ElementsAre(ObjectFound));
     EXPECT_THAT(ShownOffers(), ElementsAre("dog"));
 }
@@ -132,16 +132,16 @@ TEST_F(FarmBuilding, TheOldFarmsBuildingsDoNotCompleteTheNewFarm) {
     StartAt({1, 3}, 6, 3, {"built_1_3"});
     Buy("stall");
     ASSERT_TRUE(WaitUntil([] { return IsOpen(LocationComplete); }));
-    ASSERT_TRUE(Root().User().IsCurrentLocation(2, 1));
+    ASSERT_TRUE(User().IsCurrentLocation(2, 1));
     TheBoard().CheckLocationComplete(0);
-    EXPECT_FALSE(Root().User().IsLocationWasCompleted(2, 1));
+    EXPECT_FALSE(User().IsLocationWasCompleted(2, 1));
 }
 
 TEST_F(FarmBuilding, BothFarmsCanBeBuiltToTheEnd) {
     StartAt({}, 0, 120);
     std::vector<TypeDialog> dialogs;
     for (const auto& [farm, location] : AllPlaces) {
-        ASSERT_TRUE(Root().User().IsCurrentLocation(farm, location));
+        ASSERT_TRUE(User().IsCurrentLocation(farm, location));
         ASSERT_EQ(Here().LocationSettings, FarmController::GetLocationSettingsById(farm, location));
         int built = 0;
         for (const auto& object : Here().LocationSettings->GetLocationObjectSettingsSortingByGroup()) {

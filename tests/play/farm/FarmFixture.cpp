@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "harness/Profiles.h"
 #include "ui/dialog/Dialog.h"
 
 namespace farm {
@@ -18,26 +19,19 @@ Vec2 WayOn() {
 }  // namespace
 
 void FarmFixture::StartAt(Place place, int countBuilt, int stars, const std::vector<std::string>& moreFlags) {
-    state::ProfileData profile;
-    profile.currentFarmId = place.farm;
-    profile.currentLocationId = place.location;
-    profile.currentLevelId = profile.currentLevelXml = 3;
+    state::ProfileData profile = harness::SeasonedProfile(3);
     profile.countStar = stars;
-    const auto set = [&](std::string flag) { profile.flags.push_back({std::move(flag), "true"}); };
-    for (const char* flag : {"first_build", "buying_dog", "update_build_for_stars"}) set(flag);
-    std::ranges::for_each(moreFlags, set);
-
+    harness::BuildFarm(profile, place.farm, place.location, countBuilt);
+    // The conversations that lie ahead are still to be had.
     for (const auto& [farm, location] : AllPlaces) {
-        const bool isCurrent = farm == place.farm && location == place.location;
         const auto settings = FarmController::GetLocationSettingsById(farm, location);
-        auto objects = settings->GetLocationObjectSettingsSortingByGroup();
-        if (isCurrent) objects.resize(countBuilt);
-        for (const auto& object : objects) set(state::User::LocationFlag(farm, location, object->GetName()));
-        set(settings->PersonsDialogAfterTransition());
-        if (isCurrent) break;
-        set(state::User::LocationFlag(farm, location, state::User::CompletedMark));
+        if (std::pair(farm, location) > std::pair(place.farm, place.location))
+            harness::ClearFlag(profile, settings->PersonsDialogAfterTransition());
+        for (const auto& object : settings->GetLocationObjectsSettings())
+            harness::ClearFlag(profile, object->PersonsDialog());
     }
-    Start(profile.ToJson(false));
+    for (const std::string& flag : moreFlags) harness::SetFlag(profile, flag);
+    Start(profile);
     Wait(2);
 }
 
@@ -49,28 +43,23 @@ std::vector<std::string> FarmFixture::ShownOffers() {
     return names;
 }
 
-Vec2 FarmFixture::PartOfOffer(const std::string& object, const std::string& part) {
-    return harness::FindNode("Offer_" + object)->Find(part)->Position();
-}
-
 void FarmFixture::OpenOffer(const std::string& object) {
     ASSERT_TRUE(WaitUntil([&] {
         return std::ranges::count(ShownOffers(), object) && TheBoard().IgnoreTimeLeft() <= 0;
     })) << object
         << " is not offered";
-    TapControl("Offer_" + object + "/Button");
-    Wait(1);
+    TapOffer(object);
 }
 
 void FarmFixture::Buy(const std::string& object) {
     ASSERT_NO_FATAL_FAILURE(OpenOffer(object));
-    Drag(PartOfOffer(object, "Icon"), PartOfOffer(object, "Target"));
+    PayForOffer(object);
 }
 
 std::vector<TypeDialog> FarmFixture::SitThrough() {
     std::vector<TypeDialog> seen;
     Object listener;
-    Root().DialogsController().OnShowDialog.Subscribe(&listener, [&](TypeDialog type) { seen.push_back(type); });
+    Dialogs().OnShowDialog.Subscribe(&listener, [&](TypeDialog type) { seen.push_back(type); });
     for (int calm = 0, round = 0; calm < 8; ++round) {
         if (round > 200) {
             ADD_FAILURE() << "the farm does not come to rest";

@@ -8,7 +8,6 @@
 #include "farm/animals/Animal.h"
 #include "farm/builder/BuilderObject.h"
 #include "farm/locations/Location.h"
-#include "state/User.h"
 #include "state/farm/FarmSettings.h"
 #include "support/GameTest.h"
 
@@ -27,11 +26,9 @@ protected:
     /// A player past the farm's tutorials, who has the first `countBuilt` objects of a location and all before it.
     void StartAt(Place place, int countBuilt, int stars, const std::vector<std::string>& moreFlags = {});
 
-    static Location& Here() { return *Root().MainScene().Farm->CurrentLocation; }
-    static int Stars() { return Root().User().GetCountStar(); }
-    static bool IsOpen(TypeDialog type) { return Root().DialogsController().IsHaveDialog(type); }
+    static Location& Here() { return *farm::CurrentLocation(); }
+    static int Stars() { return User().GetCountStar(); }
     static std::vector<std::string> ShownOffers();
-    static Vec2 PartOfOffer(const std::string& object, const std::string& part);
 
     void OpenOffer(const std::string& object);
     void Buy(const std::string& object);

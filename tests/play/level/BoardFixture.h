@@ -1,13 +1,9 @@
 #pragma once
 
-#include "frame/MainController.h"
 #include "level/chips/ChipObject.h"
 #include "level/deck/Deck.h"
-#include "state/User.h"
 #include "support/Level.h"
 #include "support/Services.h"
-#include "ui/dialog/Dialog.h"
-#include "ui/dialog/DialogsController.h"
 
 namespace level {
 
@@ -22,10 +18,8 @@ auto With(const char* name, T value) {
 
 class BoardFixture : public support::LevelTest {
 protected:
-    static state::User& User() { return Root().User(); }
-    static int CountDialogs() { return Root().DialogsController().GetCountDialogs(); }
+    static int CountDialogs() { return Dialogs().GetCountDialogs(); }
     static ChipModel& Model() { return Board().ChipsController; }
-    static ui::Dialog* Find(TypeDialog type) { return Root().DialogsController().SearchDialogByType(type); }
 
     void Play(int level) {
         StartLevel(level);

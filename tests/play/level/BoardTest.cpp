@@ -1,8 +1,8 @@
-#include <fstream>
 
 #include "engine/resources/Resources.h"
 #include "play/level/BoardFixture.h"
 #include "services/analytics/AppsflyerProvider.h"
+#include "support/AssetOverlay.h"
 
 namespace level {
 namespace {
@@ -16,7 +16,7 @@ using testing::IsSupersetOf;
 
 class BoardTest : public BoardFixture {
 protected:
-    ~BoardTest() override { Resources::SetFolders({}); }
+    support::AssetOverlay assets;
 };
 
 TEST_F(BoardTest, AWinGrantsItsRewardsAndTheHeartBeforeItsDialogShows) {
@@ -246,7 +246,7 @@ TEST_F(BoardTest, EveryAttemptIsReportedFromItsStartToItsEnd) {
     PrepareProfile(8);
     profile.currentLevelId = 12;
     profile.shuffleCount = 1;
-    Start(profile.ToJson(false));
+    Start(profile);
     Events("attribution");
     TapControl("Play");
     LoseAndRestart();
@@ -300,12 +300,7 @@ TEST_F(BoardTest, AnUnplayableLevelCostsNothing) {
 }
 
 TEST_F(BoardTest, AnUnplayablePartCostsNothing) {
-    const std::filesystem::path assets = dataFolder / "assets";
-    std::filesystem::create_directories(assets / "Data/Levels");
-    std::ofstream(assets / "Data/Levels/Level_10_2.xml") << "<level";
-    auto folders = Resources::Folders();
-    folders.insert(folders.begin(), assets);
-    Resources::SetFolders(folders);
+    assets.Write("Data/Levels/Level_10_2.xml", "<level");
 
     Play(10);
     support::ClearChips(*this);

@@ -2,20 +2,16 @@
 
 #include <gmock/gmock.h>
 
-#include "frame/MainController.h"
 #include "mainboard/MainBoard.h"
 #include "mainboard/screens/ScreensController.h"
-#include "state/User.h"
 #include "support/Level.h"
-#include "ui/dialog/Dialog.h"
-#include "ui/dialog/DialogsController.h"
 
 namespace support {
 
 /// For scenarios that begin on the home screen.
 class HomeFixture : public LevelTest {
 protected:
-    void StartAtHome() { Start(profile.ToJson(false)); }
+    void StartAtHome() { Start(profile); }
     void StartAtHome(int level, const std::vector<std::string>& unseen = {}) {
         PrepareProfile(level, unseen);
         StartAtHome();
@@ -30,7 +26,7 @@ protected:
         if (!WaitForDialog(type)) return;
         Wait(1);
         TapControl("DialogLayer/" + control);
-        EXPECT_TRUE(WaitUntil([&] { return !Dialogs().IsHaveDialog(type); }));
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(type); }));
     }
     void SkipConversation() {
         if (!WaitForDialog(ui::TypeDialog::PersonsDialog)) return;
@@ -39,8 +35,6 @@ protected:
         Close(ui::TypeDialog::PersonsDialog);
     }
 
-    static state::User& User() { return frame::Root().User(); }
-    static ui::DialogsController& Dialogs() { return frame::Root().DialogsController(); }
     static mainboard::ScreensController& Screens() { return *mainboard::TheBoard().ScreensController; }
     static std::vector<ui::TypeDialog> OpenDialogs() {
         std::vector<ui::TypeDialog> types;

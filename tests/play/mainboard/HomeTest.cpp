@@ -4,6 +4,7 @@
 #include "frame/MainScene.h"
 #include "frame/TextManager.h"
 #include "harness/Inspection.h"
+#include "harness/Profiles.h"
 #include "mainboard/home/MainScreen.h"
 #include "play/mainboard/HomeFixture.h"
 #include "ui/buttons/AnimatedButton.h"
@@ -30,7 +31,7 @@ TEST_P(PlayButtonTest, FollowsTheHeartRule) {
     StartLevel(GetParam().level);
     Wait(0.2f);
     EXPECT_EQ(Board().IsEnable, GetParam().starts);
-    EXPECT_EQ(Dialogs().IsHaveDialog(TypeDialog::BuyHearts), !GetParam().starts);
+    EXPECT_EQ(IsOpen(TypeDialog::BuyHearts), !GetParam().starts);
 
     if (GetParam().starts) TheBoard().PlayGame();  // as a closing dialog's callback may
     EXPECT_EQ(User().GetCountHearts(), GetParam().heartsAfter);
@@ -66,8 +67,7 @@ TEST_F(HomeTest, TheWonStarCoinsAndKeyFlyToTheirCounters) {
 }
 
 TEST_F(HomeTest, TheCountersAreRightAfterGoingStraightOnFromAWinAndLeavingThatLevel) {
-    profile.flags.push_back({state::User::LocationFlag(1, 1, "house"), "true"});
-    profile.flags.push_back({state::User::LocationFlag(1, 1, "dog"), "true"});
+    harness::BuildFarm(profile, 1, 1, 2);
     StartLevel(21);
     support::WinLevel(*this);
     WaitForDialog(TypeDialog::Win);
@@ -85,7 +85,6 @@ TEST_F(HomeTest, EachCounterAndFeatureButtonLeadsToItsPlace) {
     PrepareProfile(30);
     profile.hearts = 2;
     profile.eventOffers.showHistory.clear();
-    for (const char* seen : {"about_money_box", "take_first_battle_pas"}) profile.flags.push_back({seen, "tutorial"});
     StartAtHome();
     Close(TypeDialog::EventOffer);
     Wait(1);
@@ -139,7 +138,7 @@ TEST_F(HomeTest, APromptClosesOnAnEmptyTapAndOffersHeartsToAPlayerWithout) {
 
 TEST_F(HomeTest, BuildOffersStayOnTheScreenAndClearOfTheColumnsEvenWhileTheseAreOut) {
     StartAtHome(30);
-    const farm::BuilderObject& offer = *frame::Root().MainScene().Farm->CurrentLocation->GetAllBuilderObjects().front();
+    const farm::BuilderObject& offer = *farm::CurrentLocation()->GetAllBuilderObjects().front();
     const Rect left = harness::FindNode("SafeArea/Left")->WorldRect();
     const Rect right = harness::FindNode("SafeArea/Right")->WorldRect();
     const auto placeAt = [&](Vec2 wish) {

@@ -3,6 +3,7 @@
 #include "farm/locations/Location.h"
 #include "frame/MainScene.h"
 #include "harness/Inspection.h"
+#include "harness/Profiles.h"
 #include "play/mainboard/HomeFixture.h"
 #include "state/farm/FarmSettings.h"
 #include "support/Services.h"
@@ -10,7 +11,6 @@
 namespace {
 
 using namespace mainboard;
-using frame::Root;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ui::TypeDialog;
@@ -22,8 +22,7 @@ protected:
         TheBoard().OnEnableBoard(false, 0);
     }
     static void BuildEverything() {
-        for (const auto& object :
-             Root().MainScene().Farm->CurrentLocation->LocationSettings->GetLocationObjectsSettings()) {
+        for (const auto& object : farm::CurrentLocation()->LocationSettings->GetLocationObjectsSettings()) {
             User().WasAddLocationObject(User().GetCurrentFarmId(), User().GetCurrentLocationId(), object->GetName());
         }
     }
@@ -31,7 +30,6 @@ protected:
         const state::ProfileData& data = User().Data();
         return data.undoCount + data.boomerangCount + data.shuffleCount + data.bombCount + data.addSlotCount;
     }
-    static std::string Tutorial() { return Root().TutorialController().OpenTutorialName(); }
 };
 
 TEST_F(ReturnChecksTest, WhatIsDueOpensOneAtATimeAndPlayIsRefusedInBetween) {
@@ -87,7 +85,7 @@ TEST_F(ReturnChecksTest, TheRatingIsAskedForOnEveryTenthLaunchAndFiveTimesAtMost
     StartAtHome();
     const auto asks = [this] {
         ComeBack();
-        const bool isOpen = Dialogs().IsHaveDialog(TypeDialog::Rate);
+        const bool isOpen = IsOpen(TypeDialog::Rate);
         Dialogs().RemoveAllDialogs();
         return isOpen;
     };
@@ -116,7 +114,6 @@ TEST_F(ReturnChecksTest, AnExpiredOfferAndSeasonGetALastCall) {
 
 TEST_F(ReturnChecksTest, TheLastLocationIsCelebratedAndFollowedByComingSoonOnlyOnce) {
     profile.currentFarmId = profile.currentLocationId = 2;
-    profile.flags.push_back({"arrival_2_2", "person_dialog"});
     StartAtHome(5);
     BuildEverything();
     ComeBack();
@@ -131,10 +128,10 @@ TEST_F(ReturnChecksTest, TheLastLocationIsCelebratedAndFollowedByComingSoonOnlyO
 }
 
 TEST_F(ReturnChecksTest, ACompletedLocationIsLeftAndTheInterfaceReturnsAfterTheArrivalWithADialogQueuedBehindIt) {
-    profile.flags.push_back({state::User::LocationFlag(1, 1, state::User::CompletedMark), "true"});
+    harness::SetFlag(profile, state::User::LocationFlag(1, 1, state::User::CompletedMark));
     profile.starChest.countStar = 20;
     StartAtHome(5, {"arrival_1_2"});
-    EXPECT_EQ(Root().MainScene().Farm->CurrentLocation->LocationSettings->Id(), 2);
+    EXPECT_EQ(farm::CurrentLocation()->LocationSettings->Id(), 2);
     const Node &bar = *harness::FindNode("Navigation"), &counters = *harness::FindNode("MainScreen/Top");
     WaitForDialog(TypeDialog::PersonsDialog);
     Wait(0.5f);
@@ -193,7 +190,7 @@ TEST_F(ReturnChecksTest, APurchaseInTheStoreDoesNotSetOffATutorialOfTheHomeScree
 
 TEST_F(ReturnChecksTest, WithoutALocationNothingIsDueAndALevelStillStarts) {
     StartAtHome(5);
-    Root().MainScene().Farm->CurrentLocation->GetNode().DestroyNow();
+    farm::CurrentLocation()->GetNode().DestroyNow();
     User().ClearFlag("01_arrival");
     User().IncrementCountStart(50, true);
     ComeBack();

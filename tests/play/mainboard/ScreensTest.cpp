@@ -2,6 +2,7 @@
 #include "farm/Farm.h"
 #include "frame/MainScene.h"
 #include "harness/Inspection.h"
+#include "harness/Profiles.h"
 #include "mainboard/locations/LocationItem.h"
 #include "mainboard/locations/LocationsScreen.h"
 #include "play/mainboard/HomeFixture.h"
@@ -51,8 +52,7 @@ TEST_F(ScreensTest, LinksOpenEscapedAndOnlyOnce) {
 }
 
 TEST_F(ScreensTest, LocationCardsShowTheJourneyAndACompletedOneCanBeVisited) {
-    profile.currentLocationId = 2;
-    profile.flags = {{"arrival_1_2", "person_dialog"}, {state::User::LocationFlag(1, 2, "barn"), "true"}};
+    harness::BuildFarm(profile, 1, 2, 1);
     StartAtHome(5);
     GoTo("Locations");
     std::vector<std::string> cards;
@@ -78,7 +78,6 @@ TEST_F(ScreensTest, LocationCardsShowTheJourneyAndACompletedOneCanBeVisited) {
 
 TEST_F(ScreensTest, BeingTakenHomeEndsAVisit) {
     profile.currentLocationId = 2;
-    profile.flags = {{"arrival_1_2", "person_dialog"}};
     StartAtHome(5);
     GoTo("Locations");
     TapControl("Visit");
@@ -91,7 +90,6 @@ TEST_F(ScreensTest, BeingTakenHomeEndsAVisit) {
 }
 
 TEST_F(ScreensTest, TheListOpensOnTheCurrentLocationEveryTime) {
-    profile.flags = {{"arrival_1_3", "person_dialog"}, {"arrival_2_1", "person_dialog"}};
     StartAtHome(5);
     for (const auto& [farm, location] : {std::pair(1, 1), {1, 3}, {2, 1}, {2, 2}, {2, 2}, {2, 2}}) {
         User().SetCurrentLocationId(farm, location);

@@ -2,6 +2,7 @@
 #include "farm/Farm.h"
 #include "farm/locations/Location.h"
 #include "frame/MainScene.h"
+#include "harness/Profiles.h"
 #include "mainboard/MainBoard.h"
 #include "state/farm/LocationSettings.h"
 #include "ui/items/LockRewardItem.h"
@@ -74,12 +75,10 @@ TEST_F(ChestsTest, TheAdPaysEvenWhenTheDialogHasGone) {
 }
 
 TEST_F(ChestsTest, AFinishedLocationMovesTheFarmOnOnceItsChestIsTaken) {
-    for (const char* object : {"house", "doghouse", "well", "coop", "garden", "dog", "hen"}) {
-        profile.flags.push_back({state::User::LocationFlag(1, 1, object), object});
-    }
+    harness::BuildFarm(profile, 1, 1, 7);
     StartAtHome(5);
     const auto shownLocation = [] {
-        const auto& location = frame::Root().MainScene().Farm->CurrentLocation;
+        farm::Location* location = farm::CurrentLocation();
         return location ? location->LocationSettings->Id() : 0;
     };
     ASSERT_TRUE(WaitUntil([&] { return CanTap("LocationComplete/Take"); }));

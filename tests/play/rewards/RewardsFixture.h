@@ -5,8 +5,6 @@
 
 class RewardsFixture : public support::HomeFixture {
 protected:
-    static ui::Dialog* Find(ui::TypeDialog type) { return Dialogs().SearchDialogByType(type); }
-
     static int CountBoosters() {
         int count = 0;
         for (const level::TypeBooster type : state::RewardBoosters) count += User().GetCountBooster(type);

@@ -139,7 +139,7 @@ TEST_F(CloudTest, OnlyASignedInPlayerWhoIsAheadUploadsAndCanRemove) {
 TEST_F(CloudTest, AServerCopyThatIsAheadIsAdoptedAfterTheOpenDialog) {
     server.SetCopy(R"({"currentLevelId": 7, "countCoins": 555})");
     SignInPlayer();
-    Root().DialogsController().OpenInfoDialog("First", "An earlier notice");
+    Dialogs().OpenInfoDialog("First", "An earlier notice");
     Cloud().TryRequestSaveFromServer();
     AwaitAnswers();
     Wait(1.5f);

@@ -3,11 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "frame/MainController.h"
 #include "platform/Files.h"
-#include "state/User.h"
 #include "support/Services.h"
-#include "ui/dialog/DialogsController.h"
 
 namespace support {
 
@@ -18,7 +15,7 @@ protected:
     void StartQuietly(std::string_view profile = R"({"currentLevelId": 3, "currentLevelXml": 3})") {
         Start(profile);
         Wait(2);
-        frame::Root().DialogsController().RemoveAllDialogs();
+        Dialogs().RemoveAllDialogs();
         Reports();
     }
 
@@ -37,8 +34,6 @@ protected:
     }
 
     std::string FileText(const std::string& name) const { return platform::ReadFile(dataFolder / name).value_or(""); }
-    static state::User& User() { return frame::Root().User(); }
-    static bool IsOpen(ui::TypeDialog type) { return frame::Root().DialogsController().IsHaveDialog(type); }
 
     /// A callback that notes its name in `calls`.
     engine::Callback Noting(std::string name) {

@@ -97,7 +97,7 @@ TEST_F(SeasonPassTest, TheGoldPassIsGrantedEvenIfItsDialogHasGoneAndOneOpenedSin
     Wait(1);
     TapControl("BattlePasAbout/Real");
     support::ConfirmPurchase(*this);
-    ASSERT_TRUE(WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::Wait); }));
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen(TypeDialog::Wait); }));
     Close(TypeDialog::BattlePasAbout, "BattlePasAbout/Close");
     TapControl("Activate/Real");
     WaitForDialog(TypeDialog::BattlePasBuy);

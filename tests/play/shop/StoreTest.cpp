@@ -23,7 +23,7 @@ protected:
             names.push_back(card->OfferSettings->GetName());
         return names;
     }
-    static std::vector<std::string> DialogCards() { return CardsIn(Dialogs().SearchDialogByType(TypeDialog::Store)); }
+    static std::vector<std::string> DialogCards() { return CardsIn(Find(TypeDialog::Store)); }
 
     void Buy(const std::string& card) {
         TapControl(card + "/Real");
@@ -189,7 +189,7 @@ TEST_F(StoreTest, ASlowStoresAnswerEndsTheOfferEvenInADialogOpenedSince) {
     OpenOffer(7000);
     Drive("store slow 22");
     Buy("Offer");
-    ASSERT_TRUE(WaitUntil([] { return !Dialogs().IsHaveDialog(TypeDialog::Wait); }));
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen(TypeDialog::Wait); }));
     Close(TypeDialog::EventOffer);
     Wait(1);
     TapControl("Sale");

@@ -105,19 +105,11 @@ void PrizeItem::PlayApplyRewardsAnimation() {
 
 void PrizeItem::CreateLockBubble() {
     if (_simpleBubble) return;
-    auto* bubble = Prefab("Prefabs/Interface/Bubbles/SimpleBubble").Instantiate<ui::SimpleBubble>(*_dummyToBubble);
-    if (!bubble) return;
-
-    _simpleBubble = bubble;
-    bubble->GetNode().SetLocalScale(0.8f);
-    bubble->Init();
-    bubble->SetText(LinkLockedText);
-    bubble->SetSortingLayerAndOrder("Dialogs", 400);
-    bubble->Hide(false);
-    bubble->Show(true, BubbleTime);
-    DelayedCall(bubble, BubbleTime + 1, [bubble] {
-        bubble->Hide(true, BubbleTime, {bubble, [bubble] { bubble->GetNode().Destroy(); }});
-    });
+    _simpleBubble = ui::SimpleBubble::Create("SimpleBubble", *_dummyToBubble, LinkLockedText, 0.8f);
+    if (!_simpleBubble) return;
+    _simpleBubble->SetSortingLayerAndOrder("Dialogs", 400);
+    _simpleBubble->Show(true, BubbleTime);
+    DelayedCall(_simpleBubble.Get(), BubbleTime + 1, &ui::SimpleBubble::Dismiss);
 }
 
 }  // namespace dialogs

@@ -15,6 +15,7 @@
 
 namespace dialogs {
 
+using farm::CurrentLocation;
 using frame::Root;
 using mainboard::Home;
 using mainboard::TheBoard;
@@ -22,10 +23,6 @@ using mainboard::TheBoard;
 namespace {
 
 const Vec2 Bottom(0.5f, 0);
-
-farm::Location* CurrentLocation() {
-    return Root().MainScene().Farm->CurrentLocation.Get();
-}
 
 /// A tutorial about the build offers, which stay up while it shows.
 class OfferScript : public TutorialScript {

@@ -1,20 +1,15 @@
 #include "dialogs/tutorial/scripts/Scripts.h"
 #include "engine/core/Enum.h"
-#include "frame/MainController.h"
-#include "frame/MainScene.h"
 #include "level/GameBoard.h"
 #include "level/hud/BoosterButton.h"
 #include "level/hud/GameBoardInterface.h"
 
 namespace dialogs {
 
+using level::CurrentBoard;
 using level::TypeBooster;
 
 namespace {
-
-level::GameBoard& Board() {
-    return *frame::Root().MainScene().GameBoard;
-}
 
 /// A word of advice over a board that stays playable.
 class BoardHint final : public TutorialScript {
@@ -34,7 +29,7 @@ class FirstUseOfBooster final : public TutorialScript {
 public:
     FirstUseOfBooster(TutorialDialog& dialog, TypeBooster booster) : TutorialScript(dialog), _booster(booster) {}
 
-    void SetUp() override { Aim(Board().GameBoardInterface->GetBoosterButtonByType(_booster)); }
+    void SetUp() override { Aim(CurrentBoard().GameBoardInterface->GetBoosterButtonByType(_booster)); }
     BubblePlace Place() const override {
         return {.left = _booster != TypeBooster::Undo && _booster != TypeBooster::Boomerang};
     }
@@ -50,8 +45,8 @@ public:
 
 private:
     void UseBooster() {
-        Board().SetIgnoreTime(2);
-        DelayedCall(&Board(), 0.4f, [booster = _booster] { Board().UseBooster(booster); });
+        CurrentBoard().SetIgnoreTime(2);
+        DelayedCall(&CurrentBoard(), 0.4f, [booster = _booster] { CurrentBoard().UseBooster(booster); });
         _dialog.Hide(true);
     }
 

@@ -24,7 +24,6 @@ REGISTER_COMPONENT(LoseDialog);
 
 namespace {
 
-constexpr int LastLevelWithoutHearts = 2;
 constexpr float DelayReturnChips = 0.4f;
 
 void ReportSecondChance(std::string_view action) {
@@ -127,11 +126,9 @@ void LoseDialog::CloseClick() {
 }
 
 void LoseDialog::ContinueGame() {
-    state::User& user = Root().User();
-    if (!user.IsHaveCountCoins(_continueGamePrice)) return Root().DialogsController().OpenStoreDialog(this);
+    if (!PayCoins(_continueGamePrice, "continue_game")) return;
 
     GameBoard& board = CurrentBoard();
-    user.DecrementCountCoins(_continueGamePrice, "continue_game", true);
     board.GameProgress.OnBuyReturnThreeChipsInDeck();
     board.GameProgress.OnSpentCoins(_continueGamePrice);
     ReportSecondChance("second_chance");
@@ -142,7 +139,7 @@ void LoseDialog::ContinueGame() {
 
 void LoseDialog::RestartLevel() {
     state::User& user = Root().User();
-    const bool costsHeart = user.GetCurrentLevelId() > LastLevelWithoutHearts && user.GetUnlimitedHeartsTime() <= 0;
+    const bool costsHeart = user.LevelCostsHeart();
     if (costsHeart && !user.IsHaveCountHearts(1)) {
         Root().DialogsController().OpenDialog(ui::TypeDialog::BuyHearts);
         return;

@@ -7,6 +7,7 @@
 #include "level/GameBoard.h"
 #include "level/dialogs/settings/ExitButton.h"
 #include "state/User.h"
+#include "ui/widgets/SoundSwitches.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace level {
@@ -29,13 +30,7 @@ void SettingsDialog::Init() {
 }
 
 void SettingsDialog::InitToggles() {
-    state::User& user = Root().User();
-    _musicToggle->Init(user.IsMusicEnabled());
-    _musicToggle->OnChange = {&user, &state::User::EnableMusic};
-    _soundToggle->Init(user.IsSoundEnabled());
-    _soundToggle->OnChange = {&user, &state::User::EnableSound};
-    _vibrationToggle->Init(user.IsVibrationEnabled());
-    _vibrationToggle->OnChange = {&user, &state::User::EnableVibration};
+    ui::InitSoundSwitches(*_musicToggle, *_soundToggle, *_vibrationToggle);
 }
 
 void SettingsDialog::InitButtons() {

@@ -4,7 +4,6 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "farm/Farm.h"
-#include "farm/locations/Location.h"
 #include "frame/Log.h"
 #include "frame/MainController.h"
 #include "frame/MainScene.h"
@@ -37,8 +36,7 @@ constexpr int OrderStep = 5;
 constexpr float DelayBetweenButtons = 0.1f;
 
 bool NeedContinueGame() {
-    const auto& location = Root().MainScene().Farm->CurrentLocation;
-    return LeadsToNextLevel(Root().User(), location && !location->GetLocationObjectsAtAnAffordablePrice().empty());
+    return LeadsToNextLevel(Root().User(), farm::IsAnythingAffordable());
 }
 
 void VibrateForCounting() {
@@ -111,43 +109,37 @@ void WinDialog::OnShownComplete() {
     ShowCharacters();
 }
 
-Callback WinDialog::Next(void (WinDialog::*step)()) {
-    return {this, [this, step] {
-                if (!WillBeHide) (this->*step)();
-            }};
-}
-
 void WinDialog::ShowCharacters() {
     const float length = _winGirl->PlayAnimation("win");
     _winGirl->PlayAnimation(Root().User().GetCurrentLevelId() % 2 == 1 ? "alpha_duruded" : "alpha_ruderu");
-    DelayedCall(this, length / 2, Next(&WinDialog::ShowStar));
+    DelayedCall(this, length / 2, UnlessClosing({this, &WinDialog::ShowStar}));
 }
 
 void WinDialog::ShowStar() {
     Root().SoundManager().PlaySound("drop_item_from_level");
-    _starRewardItem->Show(true, {this, [next = Next(&WinDialog::ShowHeader)] {
+    _starRewardItem->Show(true, {this, [next = UnlessClosing({this, &WinDialog::ShowHeader})] {
                                      Root().VibrationController().MediumImpactVibration();
                                      next();
                                  }});
 }
 
 void WinDialog::ShowHeader() {
-    _header->PlayWaveAnimation(0.3f, 0, Next(&WinDialog::ShowCoins));
+    _header->PlayWaveAnimation(0.3f, 0, UnlessClosing({this, &WinDialog::ShowCoins}));
 }
 
 void WinDialog::ShowCoins() {
     Root().SoundManager().PlaySound("drop_item_from_level");
-    _coinsRewardItem->Show(true, Next(&WinDialog::ShowCountCoins));
+    _coinsRewardItem->Show(true, UnlessClosing({this, &WinDialog::ShowCountCoins}));
 }
 
 void WinDialog::ShowCountCoins() {
     _blink->Play();
-    CountUpCoins(Next(&WinDialog::ShowKey));
+    CountUpCoins(UnlessClosing({this, &WinDialog::ShowKey}));
 }
 
 void WinDialog::ShowKey() {
     if (!_battlePasKeyRewardItem) return CompleteReveal();
-    _battlePasKeyRewardItem->Show(true, Next(&WinDialog::ShowCountKeys));
+    _battlePasKeyRewardItem->Show(true, UnlessClosing({this, &WinDialog::ShowCountKeys}));
 }
 
 void WinDialog::ShowCountKeys() {
@@ -209,7 +201,7 @@ void WinDialog::OnReward(int count) {
     if (WillBeHide) return;
     FlyRewardCoin();
     _advertisingPanel->MoveCountRewardLabelToCenter();
-    DelayedCall(this, TimeToContinue, Next(&WinDialog::OnClickContinueButton));
+    DelayedCall(this, TimeToContinue, UnlessClosing({this, &WinDialog::OnClickContinueButton}));
 }
 
 void WinDialog::FlyRewardCoin() {

@@ -48,8 +48,6 @@ private:
     void ShowKey();
     void ShowCountKeys();
     void CompleteReveal();
-    /// A step that is left out once the dialog is on its way out.
-    Callback Next(void (WinDialog::*step)());
 
     void CountUpCoins(Callback onComplete);
     void FlyRewardCoin();

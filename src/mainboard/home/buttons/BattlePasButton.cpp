@@ -37,7 +37,7 @@ void BattlePasButton::OnUpdate() {
 }
 
 void BattlePasButton::Update() {
-    ShowTime(*_remainingActiveTimeLabel, Pass().GetRemainingActiveTime());
+    frame::ShowTime(*_remainingActiveTimeLabel, Pass().GetRemainingActiveTime(), false);
 }
 
 void BattlePasButton::UpdateCountAvailablePrizes(bool smoothly) const {

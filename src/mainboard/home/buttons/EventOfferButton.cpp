@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/text/Text.h"
+#include "frame/CommonFunctions.h"
 #include "frame/MainController.h"
 #include "state/User.h"
 
@@ -21,7 +22,7 @@ void EventOfferButton::Init(state::EventOffer& eventOffer) {
 }
 
 void EventOfferButton::Update() {
-    if (EventOffer) ShowTime(*_timeLabel, EventOffer->RemainingActiveTime());
+    if (EventOffer) frame::ShowTime(*_timeLabel, EventOffer->RemainingActiveTime(), false);
 }
 
 }  // namespace mainboard

@@ -1,8 +1,6 @@
 #include "mainboard/home/buttons/FeatureButton.h"
 
 #include "engine/scene/Fields.h"
-#include "engine/text/Text.h"
-#include "frame/CommonFunctions.h"
 
 namespace mainboard {
 
@@ -29,10 +27,6 @@ void FeatureButton::PopIn() const {
 void FeatureButton::Remove() const {
     _button->SetInteractable(false);
     _gameItem->SetScale(0.f, 0.3f, 0, {&GetNode(), &Node::Destroy}, Ease::InBack);
-}
-
-void FeatureButton::ShowTime(Text& label, double seconds) {
-    label.SetText(frame::TimeString(static_cast<int>(seconds), false));
 }
 
 }  // namespace mainboard

@@ -32,8 +32,6 @@ public:
 protected:
     FeatureButton() = default;
 
-    static void ShowTime(Text& label, double seconds);
-
 private:
     Ref<ui::GameItem> _gameItem;
 };

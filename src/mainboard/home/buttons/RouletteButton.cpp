@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/text/Text.h"
+#include "frame/CommonFunctions.h"
 #include "frame/MainController.h"
 #include "frame/TextManager.h"
 #include "state/User.h"
@@ -31,7 +32,7 @@ void RouletteButton::OnUpdate() const {
     if (roulette.IsHaveFreeSpin()) {
         _timeLabel->SetText(frame::Tr(TextIdFreeSpin));
     } else {
-        ShowTime(*_timeLabel, roulette.GetTimeUntilFreeSpin());
+        frame::ShowTime(*_timeLabel, roulette.GetTimeUntilFreeSpin(), false);
     }
 }
 

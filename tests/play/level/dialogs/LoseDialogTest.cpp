@@ -76,7 +76,7 @@ TEST_F(LoseDialogTest, TheFirstLevelContinuesForFree) {
     StartLevel(2);
     support::TapWithoutMatching(*this, 3);
     User().SetLevelId(1, false);
-    Root().DialogsController().OpenDialog(TypeDialog::Lose);
+    Dialogs().OpenDialog(TypeDialog::Lose);
     WaitFor(TypeDialog::Lose);
     EXPECT_EQ(TextOf("Continue/Price"), "");
     TapAndWait("Lose/Continue");
@@ -96,7 +96,7 @@ TEST_F(LoseDialogTest, ACharacterListsWhatIsAtStake) {
     support::WaitForChips(*this);
     // The board reports the loss first, so only a dialog opened before that, as by a tester, lists the heart.
     CurrentBoard().GameProgress.CollectedBattlePassKeyInLevel = 6;
-    Root().DialogsController().OpenDialog(TypeDialog::Lose);
+    Dialogs().OpenDialog(TypeDialog::Lose);
     WaitFor(TypeDialog::Lose);
     Shot("lose_warning");
     EXPECT_EQ(TextOf("Lose/Name"), "Duruded");

@@ -122,7 +122,7 @@ TEST_F(WinDialogTest, TheRewardOutlivesTheDialog) {
     TapControl("Win/Multiply");
     Wait(1);
     const int reward = std::stoi(TextOf("Win/Reward"));
-    Root().DialogsController().RemoveAllDialogs();
+    Dialogs().RemoveAllDialogs();
     support::WatchAd(*this);
     EXPECT_EQ(User().GetCountCoins(), coins + reward);
 }
