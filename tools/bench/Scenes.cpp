@@ -129,6 +129,7 @@ public:
     PlayingInWindow(int level, platform::Window& window) : Playing(level), _window(window) {}
 
     void Step() override {
+        if (_sinceLaunch.Milliseconds() > LongestRunMs) return Playing::Step();
         // The start counts frames, so it must wait for each as the game does.
         if (!isMeasuring) _pacer.WaitForNextFrame();
         _driverTime = 0;
@@ -150,6 +151,10 @@ public:
     int drawCalls = 0;
 
 private:
+    /// On a slow machine the rest of a scene is played unseen, so that the whole benchmark stays short.
+    static constexpr double LongestRunMs = 10'000;
+
+    Stopwatch _sinceLaunch;
     platform::Window& _window;
     double _driverTime = 0;
     engine::Renderer _renderer{std::make_unique<TimedDevice>(_driverTime)};
