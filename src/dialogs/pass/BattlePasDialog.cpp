@@ -141,7 +141,8 @@ void BattlePasDialog::UpdateVisibleChainLinks() {
 }
 
 bool BattlePasDialog::GameObjectClickHandler(Node* selectedObj) {
-    return Dialog::GameObjectClickHandler(selectedObj) && Root().DialogsController().GetCountActiveDialogs() <= 1;
+    // Only a dialog above it holds it back: one beneath could never be closed first.
+    return Dialog::GameObjectClickHandler(selectedObj) && Root().DialogsController().Dialogs().back() == this;
 }
 
 void BattlePasDialog::OnShownComplete() {

@@ -21,8 +21,7 @@ REGISTER_COMPONENT(Location);
 namespace {
 
 /// These tutorials point at a widget, so the farm stays as it is under them.
-bool IsFarmTutorial(ui::TypeDialog type) {
-    if (type != ui::TypeDialog::Tutorial) return false;
+bool IsFarmTutorialOpen() {
     const std::string name = Root().TutorialController().OpenTutorialName();
     return name == "first_build" || name == "buying_dog";
 }
@@ -122,9 +121,9 @@ void Location::OnCreateDialog(ui::TypeDialog type) {
     if (type == ui::TypeDialog::PersonsDialog && TheBoard().IsEnable) HideBuilders(0);
 }
 
-void Location::OnShowDialog(ui::TypeDialog type) {
+void Location::OnShowDialog(ui::TypeDialog) {
     if (!TheBoard().IsEnable) return;
-    if (IsFarmTutorial(type)) {
+    if (IsFarmTutorialOpen()) {
         // It may have waited behind a dialog that put the offers away, and it cannot do without them.
         for (const auto& builder : GetAllBuilderObjects()) {
             if (!builder->IsEnable() && !builder->LockDrag) builder->Show(true, 0);
@@ -135,8 +134,8 @@ void Location::OnShowDialog(ui::TypeDialog type) {
     PauseAnimals();
 }
 
-void Location::OnHideAllDialogs(ui::TypeDialog type) {
-    if (IsFarmTutorial(type) || !TheBoard().IsEnable) return;
+void Location::OnHideAllDialogs(ui::TypeDialog) {
+    if (!TheBoard().IsEnable) return;
     ShowBuilders(0);
     PlayAnimals();
 }

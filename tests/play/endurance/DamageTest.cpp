@@ -75,6 +75,25 @@ TEST_F(DamageTest, Profiles) {
     });
 }
 
+// Stories, lessons and offers that a player meets one by one all fall due at the same launch here.
+TEST_F(DamageTest, ProfilesThatHaveLostTheirFlags) {
+    for (int left = CountMutants(); left > 0 && !HasFailure(); --left) {
+        const int level = dice.Pick(std::array{1, 2, 2, 3, 3, 4, 11, 20, 26, 60});
+        state::ProfileData profile = ProfileAtLevel(level);
+        profile.flags.clear();
+        profile.countStar = dice.Pick(std::array{0, 1, 5});
+        profile.starChest.countStar = dice.Pick(std::array{0, 19, 20});
+        profile.countGameLaunches = dice.Pick(std::array{0, 9});
+        profile.currentVersionGame = dice.Pick(std::array{-1, 0});
+        SCOPED_TRACE(profile.ToJson(false));
+        Quit();
+        Start(profile.ToJson(false));
+        Drive(fmt::format("monkey {}", dice.Range(0, 10)));
+        ASSERT_TRUE(CanPlayOn());
+        ASSERT_TRUE(SettlesAtHome());
+    }
+}
+
 TEST_F(DamageTest, PreferenceFiles) {
     options.device.country = "de";
     PlayedProfile();

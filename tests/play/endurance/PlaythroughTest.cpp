@@ -49,7 +49,7 @@ TEST_F(PlaythroughTest, ALessonThatWaitedBehindAnotherDialogStillHasItsOffer) {
         Quit();
         Start(fmt::format(R"({{"currentLevelId": {0}, "currentLevelXml": {0}, "countStar": 1}})", level));
         ASSERT_TRUE(CanPlayOn());
-        EXPECT_EQ(Root().User().GetCountStar(), 1) << "the first star goes into the house, the second is just won";
+        EXPECT_EQ(User().GetCountStar(), 1) << "the first star goes into the house, the second is just won";
     }
 }
 

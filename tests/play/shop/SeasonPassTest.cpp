@@ -109,6 +109,16 @@ TEST_F(SeasonPassTest, TheGoldPassIsGrantedEvenIfItsDialogHasGoneAndOneOpenedSin
     EXPECT_TRUE(Season().IsGoldPassWasPurchased());
 }
 
+TEST_F(SeasonPassTest, ItCanBeClosedWhenItOpenedOverAnotherDialog) {
+    StartAtHome(25);
+    Dialogs().OpenInfoDialog("Notice", "It came first");
+    mainboard::TheBoard().OpenBattlePasDialog(0, {});
+    Wait(3);
+    TapControl("BattlePas/Close");
+    Wait(2);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(TypeDialog::Info));
+}
+
 TEST_F(SeasonPassTest, TheGrandPrizeNeedsNoGoldPass) {
     profile.battlePas.currentChainLink = 29;
     profile.battlePas.progress = 70;
