@@ -21,6 +21,7 @@
 #include "level/hud/GameBoardInterface.h"
 #include "mainboard/MainBoard.h"
 #include "state/User.h"
+#include "state/farm/FarmSettings.h"
 #include "support/Level.h"
 #include "ui/dialog/DialogsController.h"
 #include "ui/items/GameItem.h"
@@ -163,8 +164,7 @@ TEST_P(GalleryTest, Screens) {
 TEST_P(GalleryTest, HomeDialogs) {
     StartAtHome();
     for (const TypeDialog type : {TypeDialog::PlayToEarnStars, TypeDialog::PlayToBuildFarm, TypeDialog::BuyHearts,
-                                  TypeDialog::Rate, TypeDialog::ComingSoon, TypeDialog::Wait, TypeDialog::Roulette,
-                                  TypeDialog::MoneyBox, TypeDialog::BattlePas, TypeDialog::Cheater, TypeDialog::Test}) {
+                                  TypeDialog::Rate, TypeDialog::ComingSoon, TypeDialog::Wait, TypeDialog::MoneyBox, TypeDialog::BattlePas, TypeDialog::Cheater, TypeDialog::Test}) {
         Dialogs().OpenDialog(type);
         InspectDialog(type, {}, 2.5f);
     }
@@ -183,6 +183,19 @@ TEST_P(GalleryTest, HomeDialogs) {
     InspectDialog(TypeDialog::LocationComplete, {}, 4);
     TheBoard().OpenStarChestDialog(state::StarChest::GetRewardsData(), 0);
     InspectDialog(TypeDialog::StarChest, {}, 4);
+}
+
+TEST_P(GalleryTest, Wheel) {
+    StartAtHome();
+    Dialogs().OpenDialog(TypeDialog::Roulette);
+    Inspect("Roulette", 3);
+    TapControl("Roulette/FreeSpin");
+    Inspect("Roulette_gold", 14);
+
+    profile.roulette.timeUntilFreeSpin = 40'000;
+    StartAtHome();
+    Dialogs().OpenDialog(TypeDialog::Roulette);
+    Inspect("Roulette_waiting", 3);
 }
 
 TEST_P(GalleryTest, Offers) {
@@ -233,10 +246,8 @@ TEST_P(GalleryTest, Level) {
     support::LoseLevel(*this);
     WaitForDialog(TypeDialog::Lose);
     Inspect("Lose");
-    for (int step = 1; step < 4 && !CanTap("Lose/Restart"); ++step) {
-        TapControl("Lose/Close");
-        Inspect(fmt::format("Lose_{}", step));
-    }
+    TapControl("Lose/Close");
+    Inspect("Lose_restart");
 
     // A level against the clock.
     profile.currentLevelId = profile.currentLevelXml = 26;
@@ -281,11 +292,25 @@ TEST_P(GalleryTest, Story) {
     }
     TheBoard().OpenCutScene(0);
     for (const char* moment : {"CutScene_1", "CutScene_2", "CutScene_3"}) Inspect(moment, 3.6f);
+}
 
+TEST_P(GalleryTest, Farms) {
+    profile.flags = harness::SeasonedProfile(profile.currentLevelId).flags;
     for (const auto& [farmId, locationId] : {std::pair(1, 1), {1, 2}, {1, 3}, {2, 1}, {2, 2}}) {
-        harness::BuildFarm(profile, farmId, locationId, 5);
-        StartAtHome();
-        Inspect(fmt::format("farm_{}_{}", farmId, locationId), 0);
+        const auto& locations = state::FarmSettings::Load(farmId)->LocationSettings();
+        std::vector<std::string> objects;
+        for (const auto& object : locations[locationId - 1]->GetLocationObjectSettingsSortingByGroup()) {
+            objects.push_back(object->GetName());
+        }
+        // Each offer takes a launch, so all of them are seen only where there is least room.
+        const int count = std::ssize(objects);
+        for (int built = std::get<Display>(GetParam()).hasBanner ? 0 : count - 1; built < count; ++built) {
+            harness::BuildFarm(profile, farmId, locationId, built);
+            StartAtHome();
+            const std::string offer = "Offer_" + objects[built];
+            TapControl(offer + "/Button");
+            Inspect(offer, 0.8f);
+        }
         for (const auto& animal : Root().MainScene().Farm->CurrentLocation->Animals()) {
             animal->Pause();
             Dialogs().Open<GettingAnimalDialog>(TypeDialog::GettingAnimal, 0, *animal);

@@ -136,6 +136,7 @@ std::string GameTest::Drive(std::string_view line) {
 
 void GameTest::Shot(std::string_view name) {
     if (const char* folder = std::getenv("ORVANTA_SHOTS")) {
+        std::filesystem::create_directories(folder);
         EXPECT_TRUE(Harness::Shot(fmt::format("{}/{}.png", folder, name), 0.5f));
     }
 }
