@@ -164,7 +164,8 @@ TEST_P(GalleryTest, Screens) {
 TEST_P(GalleryTest, HomeDialogs) {
     StartAtHome();
     for (const TypeDialog type : {TypeDialog::PlayToEarnStars, TypeDialog::PlayToBuildFarm, TypeDialog::BuyHearts,
-                                  TypeDialog::Rate, TypeDialog::ComingSoon, TypeDialog::Wait, TypeDialog::MoneyBox, TypeDialog::BattlePas, TypeDialog::Cheater, TypeDialog::Test}) {
+                                  TypeDialog::Rate, TypeDialog::ComingSoon, TypeDialog::Wait, TypeDialog::MoneyBox,
+                                  TypeDialog::BattlePas, TypeDialog::Cheater, TypeDialog::Test}) {
         Dialogs().OpenDialog(type);
         InspectDialog(type, {}, 2.5f);
     }
