@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "farm/Farm.h"
 #include "farm/builder/BuilderObject.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr float TimeBetweenChips = 0.1f, TimeToLook = 0.25f;
 /// Seconds without a sign of progress after which the player is stuck.
 constexpr float Patience = 90;
+constexpr float FingerWidth = 16;
 constexpr int MaxLossesOnALevel = 50;
 
 bool HasBoards() {
@@ -113,6 +115,26 @@ std::string DescribeSituation() {
     return text;
 }
 
+/// Its middle, unless a chip of the same layer lies over that.
+Vec2 PointOn(const level::ChipObject& chip) {
+    const auto boundsOf = [](const level::ChipObject& view) {
+        return view.GetNode().Get<engine::BoxCollider>()->WorldShape().bounds;
+    };
+    const engine::Rect face = boundsOf(chip);
+    for (const float y : {0.5f, 0.15f, 0.85f}) {
+        for (const float x : {0.5f, 0.15f, 0.85f}) {
+            const Vec2 point = face.min + face.Size() * Vec2(x, y);
+            const auto hidesIt = [&](const auto& other) {
+                const engine::Rect cover = boundsOf(*other);
+                return other->GetSortingOrder() > chip.GetSortingOrder() &&
+                       engine::Rect::Around(cover.Center(), cover.Size() + FingerWidth).Contains(point);
+            };
+            if (std::ranges::none_of(level::CurrentBoard().ChipObjects, hidesIt)) return point;
+        }
+    }
+    return face.Center();
+}
+
 /// Where no dialog has a control.
 Vec2 EmptySpot() {
     return engine::Screen::FromTopLeft({5, engine::Screen::Height() / 2});
@@ -185,7 +207,7 @@ void AutoPlayer::PlayChip() {
     if (board.StateBoard == frame::StateBoard::Complete) {
         const level::ChipInfo* chip =
             level_report::CarefulPlayer::ChooseChip(board.ChipsController, board.Deck->GetMaxChipCount());
-        if (chip && chip->View && !chip->IsMove) _game.Tap(chip->View->GetNode().Position());
+        if (chip && chip->View && !chip->IsMove) _game.Tap(PointOn(*chip->View));
     }
     _game.Wait(TimeBetweenChips);
 }
