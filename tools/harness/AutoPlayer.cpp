@@ -126,7 +126,7 @@ Vec2 PointOn(const level::ChipObject& chip) {
             const Vec2 point = face.min + face.Size() * Vec2(x, y);
             const auto hidesIt = [&](const auto& other) {
                 const engine::Rect cover = boundsOf(*other);
-                return other->GetSortingOrder() > chip.GetSortingOrder() &&
+                return other != &chip && other->GetSortingOrder() >= chip.GetSortingOrder() &&
                        engine::Rect::Around(cover.Center(), cover.Size() + FingerWidth).Contains(point);
             };
             if (std::ranges::none_of(level::CurrentBoard().ChipObjects, hidesIt)) return point;
