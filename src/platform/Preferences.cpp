@@ -24,7 +24,7 @@ bool IsAbsent(const fs::path& path) {
 
 Preferences::Preferences(fs::path file) : _file(std::move(file)) {
     _isFileUnreadable = !_file.empty() && !IsAbsent(_file) && !Load();
-    SetAsideUnreadableFile();
+    std::ignore = SetAsideUnreadableFile();  // Tried again, and reported, before the first write.
 }
 
 Preferences::~Preferences() {
@@ -68,11 +68,6 @@ void Preferences::SetString(const std::string& key, std::string value) {
 
 void Preferences::DeleteKey(const std::string& key) {
     _isChanged |= _values.erase(key) > 0;
-}
-
-void Preferences::DeleteAll() {
-    _values.clear();
-    _isChanged = true;
 }
 
 bool Preferences::Flush() {

@@ -20,7 +20,6 @@ public:
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     void SetString(const std::string& key, std::string value);
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     /// Writes the changes. A failure keeps the old file, is logged and is tried again until it succeeds.
     bool Flush();

@@ -36,7 +36,9 @@ void LevelTest::OnUpdate() {
         frame::Log::Message("[Test] running levels complete");
         return Stop();
     }
-    if (!IsBoardAtRest() || (_delay -= Time::Delta()) > 0) return;
+    if (!IsBoardAtRest()) return;
+    _delay -= Time::Delta();
+    if (_delay > 0) return;
     frame::Root().PathToForceLoadLevel = std::move(_pathToXmlFiles.front());
     _pathToXmlFiles.pop_front();
     LoadPendingLevel();

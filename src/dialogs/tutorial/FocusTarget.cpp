@@ -9,7 +9,8 @@ void FocusTarget::Set(Component* target) {
     Restore();
     if (!target) return;
     Node& node = target->GetNode();
-    const Canvas& canvas = node.Get<Canvas>() ? *node.Get<Canvas>() : node.Add<Canvas>();
+    const Canvas* own = node.Get<Canvas>();
+    const Canvas& canvas = own ? *own : node.Add<Canvas>();
     _data = {target, node.Parent(), canvas.GetSortingLayer(), canvas.GetSortingOrder()};
     _button = node.GetInChildren<ui::AnimatedButton>(true);
     _siblingIndex = node.SiblingIndex();
@@ -19,8 +20,7 @@ void FocusTarget::Set(Component* target) {
 void FocusTarget::Raise(int order) {
     if (!*this || !_places.empty()) return;
     for (Sortable* sortable : GetNode().GetAllInChildren<Sortable>(true)) {
-        const bool isTop = sortable == GetNode().Get<Canvas>();
-        if (!isTop && !sortable->OverridesSorting()) continue;
+        if (!sortable->OverridesSorting() && sortable != GetNode().Get<Canvas>()) continue;
         _places.push_back(
             {sortable, sortable->GetSortingLayer(), sortable->GetSortingOrder(), sortable->OverridesSorting()});
     }

@@ -54,12 +54,6 @@ void TweenState::Advance() {
         onStart();
         if (!IsRunning()) return;
     }
-    if (routine) {
-        bool goOn = true;
-        routine(goOn);
-        if (!goOn) Finish(true);
-        return;
-    }
 
     while (elapsed >= time && time > 0 && passes != 1) {
         elapsed -= time;
@@ -141,11 +135,6 @@ Tween detail::StartTween(const Object* owner, float time, Action<float> apply) {
     return Tween(tween);
 }
 
-Tween detail::StartRoutine(const Object* owner, Action<bool&> step) {
-    TweenState& tween = TweenState::Start(owner, 0);
-    tween.routine = std::move(step);
-    return Tween(tween);
-}
 
 void CancelTweens(const Object& owner) {
     for (const auto& tween : tweens) {

@@ -97,7 +97,6 @@ Tween TweenColor(Graphic& graphic, Color to, float time);
 
 namespace detail {
 Tween StartTween(const Object* owner, float time, Action<float> apply);
-Tween StartRoutine(const Object* owner, Action<bool&> step);
 }  // namespace detail
 
 /// Hands `apply` each value from `from` to `to`: a float, a `Vec2` or a `Color`.
@@ -115,11 +114,6 @@ Tween DelayedCall(Owner* owner, float seconds, F function) {
     return detail::StartTween(owner, seconds, {}).Then(owner, std::move(function));
 }
 
-/// A routine: calls `step` once a frame for as long as it answers true.
-template <class Owner, class F>
-Tween EveryFrame(Owner* owner, F step) {
-    return detail::StartRoutine(owner, {owner, [step](bool& goOn) mutable { goOn = step(); }});
-}
 
 /// Cancels every tween and delayed call of an owner.
 void CancelTweens(const Object& owner);

@@ -21,7 +21,6 @@ struct TweenState final : Object {
     int passes = 1;
     bool pingPong = false, backwards = false, unscaled = false, started = false;
     Action<float> apply, onUpdate;
-    Action<bool&> routine;
     Callback onStart, onComplete;
 };
 

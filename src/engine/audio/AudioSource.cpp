@@ -28,7 +28,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play(float delay) {
     Stop();
-    if (!_clip) return;
+    if (!_clip._file) return;
     if (delay > 0) {
         _delayLeft = delay;
     } else {

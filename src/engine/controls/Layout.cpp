@@ -15,16 +15,6 @@ void LayoutElement::Describe(Fields& fields) {
     fields("preferredHeight", _preferred.y);
 }
 
-void LayoutElement::SetIgnored(bool ignore) {
-    _ignore = ignore;
-    Changed();
-}
-
-void LayoutElement::SetPreferredWidth(float width) {
-    _preferred.x = width;
-    Changed();
-}
-
 void LayoutElement::SetPreferredHeight(float height) {
     _preferred.y = height;
     Changed();
@@ -97,7 +87,8 @@ void LayoutGroup::UpdateLayout() {
     const Vec2 corner = node.LocalRect().min + Vec2(_padding.left, _padding.bottom);
     Vec2 cursor(0, corner.y + (room.y - content.y) * _align.point.y + content.y + _spacing.y);
     for (size_t i = 0; i < children.size(); ++i) {
-        const Vec2 row = rows[i / columns], size = extent(children[i]);
+        const Vec2& row = rows[i / columns];
+        const Vec2 size = extent(children[i]);
         if (i % columns == 0) cursor = {corner.x + (room.x - row.x) * _align.point.x, cursor.y - _spacing.y - row.y};
         children[i]->SetLocalPosition(cursor + Vec2(0, (row.y - size.y) * _align.point.y) +
                                       size * children[i]->Pivot());
@@ -120,11 +111,6 @@ void GridLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
     fields("columns", _columns);
     fields("cell", _cell);
-}
-
-void GridLayout::SetColumns(int columns) {
-    _columns = columns;
-    RequestLayout();
 }
 
 }  // namespace engine

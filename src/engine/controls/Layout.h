@@ -13,10 +13,8 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsIgnored() const { return _ignore; }
-    void SetIgnored(bool ignore);
     /// A negative value leaves that side as it is.
     Vec2 PreferredSize() const { return _preferred; }
-    void SetPreferredWidth(float width);
     void SetPreferredHeight(float height);
 
 private:
@@ -86,7 +84,6 @@ class GridLayout final : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
 
-    void SetColumns(int columns);
 
 private:
     int Columns(int) const override { return _columns; }

@@ -20,7 +20,6 @@ public:
 
     bool IsHorizontal() const { return _horizontal; }
     bool IsVertical() const { return _vertical; }
-    void SetHorizontal(bool scrolls) { _horizontal = scrolls; }
     void SetVertical(bool scrolls) { _vertical = scrolls; }
 
     /// (0, 0) shows the content's bottom left, (1, 1) its top right.
@@ -28,7 +27,6 @@ public:
     void SetNormalizedPosition(Vec2 position);
     Vec2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
-    bool IsDragging() const { return _dragging; }
 
     /// With the normalised position, in every frame in which the content has moved.
     Event<Vec2> OnValueChanged;

@@ -34,10 +34,4 @@ void Slider::SetValue(float value, bool notify) {
     if (std::exchange(_value, value) != value && notify) OnValueChanged(value);
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value, false);
-}
-
 }  // namespace engine

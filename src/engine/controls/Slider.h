@@ -15,7 +15,6 @@ public:
 
     float Value() const { return _value; }
     void SetValue(float value, bool notify = true);
-    void SetRange(float min, float max);
 
     Event<float> OnValueChanged;
 

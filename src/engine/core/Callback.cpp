@@ -39,7 +39,8 @@ template class Event<>;
 Callback Countdown(int count, Callback onAll) {
     // The countdown touches nothing but itself; `onAll` minds its own owner.
     return {static_cast<Object*>(nullptr), [count, onAll]() mutable {
-                if (count > 0 && --count == 0) onAll();
+                if (count <= 0) return;
+                if (--count == 0) onAll();
             }};
 }
 

@@ -34,7 +34,6 @@ public:
     /// Advances by that much at once, without restarting.
     void Simulate(float seconds);
 
-    bool IsEmitting() const { return _isEmitting; }
     /// Emitting, or with particles still alive.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
     /// The live particles; they may be changed in place.

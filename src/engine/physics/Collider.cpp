@@ -62,11 +62,6 @@ void BoxCollider::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-void BoxCollider::SetOffset(Vec2 offset) {
-    _offset = offset;
-    ShapeChanged();
-}
-
 Rect BoxCollider::Box() const {
     const Rect box = _boxSize ? Rect::Around({}, *_boxSize) : GetNode().LocalRect();
     return {box.min + _offset, box.max + _offset};

@@ -49,7 +49,6 @@ public:
     Vec2 Size() const { return Box().Size(); }
     void SetSize(Vec2 size);
     Vec2 Offset() const { return _offset; }
-    void SetOffset(Vec2 offset);
 
 private:
     Rect Box() const;

@@ -46,6 +46,7 @@ Vec2 Sharpening(const Quad& quad, float texelsPerPixel) {
 /// With no alpha, the usual blending adds.
 uint32_t Pack(Color color, bool additive) {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call per vertex.
     const auto channel = [alpha](float value) { return uint32_t(Clamp01(value) * alpha + 0.5f); };
     return channel(color.r) | channel(color.g) << 8 | channel(color.b) << 16 | (additive ? 0 : channel(1) << 24);
 }

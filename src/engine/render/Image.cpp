@@ -22,7 +22,9 @@ std::vector<Band> Bands(const Band& whole, float low, float high, float scale, b
     std::vector<Band> bands{{whole.from, middle.from, 0, low}, {middle.to, whole.to, middle.spriteTo, whole.spriteTo}};
     const float tile = (middle.spriteTo - middle.spriteFrom) * scale;
     if (tiled && tile >= 1) {
-        for (float from = middle.from; from < middle.to; from += tile) {
+        const int count = static_cast<int>(std::ceil((middle.to - middle.from) / tile));
+        for (int i = 0; i < count; ++i) {
+            const float from = middle.from + tile * static_cast<float>(i);
             const float to = std::min(from + tile, middle.to);
             bands.push_back({from, to, low, low + (to - from) / scale});
         }

@@ -38,11 +38,6 @@ Bitmap Renderer::Capture(Vec2 pixels, const Rect& view) {
     return _device->Capture(_list);
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    const Bitmap picture = Capture(Screen::Size());
-    return !picture.pixels.empty() && platform::SavePng(picture, file);
-}
-
 Rect Renderer::Letterbox(Vec2 window) {
     const Vec2 ratio = window / Screen::Size();
     const Vec2 size = glm::max(glm::round(Screen::Size() * std::min(ratio.x, ratio.y)), 1.f);

@@ -23,8 +23,6 @@ public:
     Bitmap Capture(Vec2 pixels);
     /// The same for any part of the world.
     Bitmap Capture(Vec2 pixels, const Rect& view);
-    /// A PNG of the virtual screen's size.
-    bool SaveScreenshot(const std::filesystem::path& file);
 
     /// Of the last frame drawn.
     int DrawCalls() const { return int(_list.batches.size()); }

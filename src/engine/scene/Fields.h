@@ -114,6 +114,6 @@ bool RegisterComponent(std::string_view tag, Component* (*make)());
 /// Lets templates use a component class by its name. Goes into the class's source file, inside its namespace.
 #define REGISTER_COMPONENT(Class)                            \
     [[maybe_unused]] static const bool Class##IsRegistered = \
-        ::engine::detail::RegisterComponent(#Class, []() -> ::engine::Component* { return new Class; })
+        ::engine::detail::RegisterComponent(#Class, []() -> ::engine::Component* { return new (Class); })
 
 }  // namespace engine

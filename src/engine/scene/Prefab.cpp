@@ -76,7 +76,7 @@ public:
             bool enabled = true;
             fields("enabled", enabled);
             component->SetEnabled(enabled);
-            Guarded(element->tag, [&] { component->Describe(fields); });
+            Guarded(element->tag, [described = component, &fields] { described->Describe(fields); });
         }
         if (original) CopyLooks(*original, root);
         root.Awaken();

@@ -163,6 +163,7 @@ Bitmap Font::DistanceField(const Glyph& glyph) {
     for (size_t i = 0; i < squared.size(); ++i) {
         winding += windingChanges[i];
         const float distance = std::sqrt(squared[i]) / ReachInTexels * (winding ? 1 : -1);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call per texel.
         field.pixels[i] = uint32_t(127.5f * (1 + distance) + 0.5f) * 0x01010101;
     }
     return field;

@@ -105,25 +105,12 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-void Text::SetFontSize(float size) {
-    size = std::max(size, 1.f);
-    if (std::exchange(_style.fontSize, size) != size) Changed();
-}
-
 void Text::SetBestFit(bool bestFit) {
     if (std::exchange(_style.bestFit, bestFit) != bestFit) Changed();
 }
 
 void Text::SetFitWidth(bool fit) {
     if (std::exchange(_fitWidth, fit) != fit) Changed();
-}
-
-void Text::SetStyle(std::string_view name) {
-    const TextStyle* style = TextStyle::Find(name);
-    if (!style) return Logger::Error(std::string("There is no text style ").append(name));
-    _style = *style;
-    SetColor(_style.color);
-    Changed();
 }
 
 void Text::SetOutlineColor(Color color) {

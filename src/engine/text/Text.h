@@ -34,13 +34,9 @@ public:
     const std::string& GetText() const { return _text; }
     /// The same text again costs nothing.
     void SetText(std::string text);
-    float FontSize() const { return _style.fontSize; }
-    void SetFontSize(float size);
     void SetBestFit(bool bestFit);
     /// Stops or resumes sizing the node's width to the text.
     void SetFitWidth(bool fit);
-    /// Takes over all of a named style, its colour too.
-    void SetStyle(std::string_view name);
 
     Color OutlineColor() const { return _style.outlineColor; }
     void SetOutlineColor(Color color);

@@ -31,7 +31,7 @@ Grid::Grid(const Walker& walker, float footprintScale)
       _borders(walker.BordersMovement()),
       _columns(CountLines(_borders.Size().x)),
       _rows(CountLines(_borders.Size().y)),
-      _isFree(_columns * _rows) {}
+      _isFree(static_cast<std::size_t>(_columns) * _rows) {}
 
 int Grid::IndexOf(Vec2 point) const {
     const Vec2 steps = glm::clamp((point - _borders.min) / float{Step}, Vec2(0), Vec2(_columns - 1, _rows - 1));
@@ -58,7 +58,7 @@ std::vector<Vec2> Grid::FreeCells(const Rect& area) {
 }
 
 std::optional<Vec2> Grid::NearestFreeCell(Vec2 point) {
-    const Vec2 target = Align(point);
+    Vec2 target = Align(point);
     if (IsFree(target)) return target;
     const std::vector<Vec2> cells = FreeCells(_borders);
     if (cells.empty()) return std::nullopt;

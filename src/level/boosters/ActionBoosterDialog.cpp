@@ -144,8 +144,8 @@ void ActionBoosterDialog::MoveChipsUsedToBomb(const Callback& onComplete) {
     const int count = static_cast<int>(_chipsUsed.size());
     ChipViews waiting = _chipsUsed;
     for (int i = 0; i < count; ++i) {
-        const Vec2 point =
-            _booster->GetNode().Position() + Rotate({BombRadius, 0}, static_cast<float>(360 / count * i));
+        const int degrees = 360 / count * i;
+        const Vec2 point = _booster->GetNode().Position() + Rotate({BombRadius, 0}, static_cast<float>(degrees));
         const auto nearest = std::ranges::min_element(
             waiting, {}, [&](const auto& chip) { return glm::distance(chip->GetNode().Position(), point); });
         (*nearest)->MoveToPosition((*nearest)->GetNode().ToParentSpace(point), TimeToGather,

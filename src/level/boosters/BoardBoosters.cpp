@@ -98,9 +98,10 @@ ChipViews BoardBoosters::StartBooster(TypeBooster type) {
 }
 
 ChipViews BoardBoosters::UseUndo() {
-    const UndoInfo move = *_board.GameProgress.PopUndo();
-    _board.MoveChipToBoard(*move.ChipObject, move.Coordinates);
-    return {move.ChipObject};
+    const std::optional<UndoInfo> move = _board.GameProgress.PopUndo();
+    if (!move) return {};
+    _board.MoveChipToBoard(*move->ChipObject, move->Coordinates);
+    return {move->ChipObject};
 }
 
 ChipViews BoardBoosters::UseBomb() {

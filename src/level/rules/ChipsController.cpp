@@ -31,7 +31,7 @@ bool ChipsController::LoadFile(const std::string& path, bool isLongLevel, DealSe
     auto level = ParseLevelXml(path);
     if (level) {
         level->IsLongLevel = isLongLevel;
-        if (Deal(*std::move(level), settings)) return true;
+        if (Deal(std::move(*level), settings)) return true;
     }
     Log::Warning("[ChipsController] {}.xml {}", path, level ? "cannot be dealt" : "is missing or malformed");
     Refresh();

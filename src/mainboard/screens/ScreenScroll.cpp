@@ -48,7 +48,11 @@ void ScreenScroll::ChangeScreenById(int id, bool fromNavigationBar, bool smoothl
 void ScreenScroll::Update() {
     // A dialog that opens in mid-swipe counts as letting go, or the screens would be left halfway.
     const bool isTouched = frame::GetTouchCount() > 0 && TheBoard().CanChangeScreen() && !frame::IsTouchOverButton();
-    if (_touch && (!isTouched || Input::WentDown())) Release(*std::exchange(_touch, {}));
+    if (_touch && (!isTouched || Input::WentDown())) {
+        const Touch touch = *_touch;
+        _touch.reset();
+        Release(touch);
+    }
     if (!isTouched) return;
 
     const Vec2 position = frame::GetPositionTouch();

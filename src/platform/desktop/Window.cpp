@@ -18,8 +18,12 @@ namespace {
 
 /// The desktop's video drivers that have a display to talk to. Left alone, SDL would fall back on an invisible window.
 std::string UsableVideoDrivers() {
-    const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
-    if (isSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+    const auto valueOf = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const auto isSet = [&](const char* name) { return !valueOf(name).empty(); };
+    if (isSet("SDL_VIDEODRIVER")) return valueOf("SDL_VIDEODRIVER");
     if (isSet("DISPLAY")) return isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     return isSet("WAYLAND_DISPLAY") ? "wayland" : "";
 }
@@ -136,6 +140,7 @@ void Window::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Engine::SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Engine::SetFocus(false);
             break;
+        default: break;
     }
 }
 

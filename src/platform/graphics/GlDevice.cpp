@@ -127,7 +127,7 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
 
 /// GL takes offsets into buffers as pointers.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void DescribeVertices() {

@@ -31,7 +31,8 @@ void EventLog::Write(std::string_view sink, std::string_view name, const EventPa
 void EventLog::DropOlderHalf() const {
     const std::string lines = ReadFile(_file).value_or("");
     const std::size_t cut = lines.find('\n', lines.size() - std::min<std::size_t>(lines.size(), _sizeLimit / 2));
-    ReplaceFile(_file, cut == std::string::npos ? "" : std::string_view(lines).substr(cut + 1));
+    // A failure is tried again with the next event.
+    std::ignore = ReplaceFile(_file, cut == std::string::npos ? "" : std::string_view(lines).substr(cut + 1));
 }
 
 }  // namespace platform

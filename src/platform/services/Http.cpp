@@ -20,7 +20,7 @@ struct Http::Transfer {
 
     void Report() const {
         if (result == CURLE_WRITE_ERROR) return onFailed("The answer is too large");
-        if (result != CURLE_OK) return onFailed(curl_easy_strerror(*result));
+        if (result != CURLE_OK) return onFailed(curl_easy_strerror(result.value_or(CURLE_FAILED_INIT)));
         long status = 0;
         curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
         if (status / 100 != 2) return onFailed(fmt::format("The server answered with status {}", status));

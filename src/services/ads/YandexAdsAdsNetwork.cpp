@@ -108,7 +108,9 @@ void YandexAdsAdsNetwork::HideBanners() {
 }
 
 void YandexAdsAdsNetwork::UpdateBanners() {
-    if (!_leftTimeToUpdateBanners || (*_leftTimeToUpdateBanners -= Time::Delta()) > 0) return;
+    if (!_leftTimeToUpdateBanners) return;
+    *_leftTimeToUpdateBanners -= Time::Delta();
+    if (*_leftTimeToUpdateBanners > 0) return;
     const auto shown = std::ranges::find_if(_banners, &YandexBanner::IsShown);
     const auto next = std::ranges::find_if(_banners, &YandexBanner::IsReady);
     if (shown == _banners.end() || next == _banners.end()) return;

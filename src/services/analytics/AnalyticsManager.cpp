@@ -61,6 +61,7 @@ void AnalyticsManager::EndProgressionEvent(int levelId, bool success, float dura
 
 std::vector<std::string> AnalyticsManager::GetIdProviders() const {
     std::vector<std::string> ids;
+    ids.reserve(_analyticsProviders.size());
     for (const auto& provider : _analyticsProviders) ids.push_back(provider->GetId());
     return ids;
 }

@@ -2,11 +2,12 @@
 
 #include "engine/core/Enum.h"
 #include "frame/Vocabulary.h"
+#include "frame/EnumHelper.h"
 
 namespace state {
 
 RewardData::RewardData(level::TypeBooster type, int count, bool isLock)
-    : RewardData(*ParseEnum<state::TypeReward>(EnumName(type)), count, isLock) {}
+    : RewardData(frame::EnumHelper::ConvertToTypeReward(type), count, isLock) {}
 
 level::TypeBooster RewardData::Booster() const {
     return ParseEnum<level::TypeBooster>(EnumName(TypeReward)).value_or(level::TypeBooster::None);

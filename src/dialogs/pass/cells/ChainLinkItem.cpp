@@ -57,7 +57,7 @@ void ChainLinkItem::Unlock(Callback onComplete, float delay) {
 
 void ChainLinkItem::UnlockPrizes(const Callback& onComplete) {
     if (_prizeItems.empty()) return onComplete();
-    for (const auto& item : _prizeItems) item->Unlock(item == _prizeItems.back() ? onComplete : Callback());
+    for (const auto& item : _prizeItems) item->Unlock(&item == &_prizeItems.back() ? onComplete : Callback());
 }
 
 void ChainLinkItem::UpdateState() {
