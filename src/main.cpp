@@ -61,6 +61,7 @@ int Play(const std::filesystem::path& dataFolder, std::optional<engine::Vec2> wi
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser throws only when it is set up wrongly.
 int main(int argc, char** argv) {
     std::filesystem::path dataFolder = platform::DefaultDataFolder();
     std::optional<engine::Vec2> windowSize;

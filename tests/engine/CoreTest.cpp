@@ -49,7 +49,7 @@ TEST(Core, EventsKeepTheirOrderAndTolerateChangesWhileTheyRun) {
 
 TEST(Core, EnumerationsAndTextsConvert) {
     EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
-    EXPECT_EQ(EnumName(Fruit{2}), "");
+    EXPECT_EQ(EnumName(Fruit{2}), "");  // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
     EXPECT_EQ(ParseEnum<Fruit>("pear"), Fruit::Pear);
     EXPECT_FALSE(ParseEnum<Fruit>(""));
     EXPECT_EQ(ToUpper("ёж, été, groß"), "ЁЖ, ÉTÉ, GROSS");

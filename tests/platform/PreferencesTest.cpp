@@ -57,7 +57,7 @@ TEST_F(PreferencesTest, ValuesAndDeletionsSurviveARestart) {
 TEST_F(PreferencesTest, UnreadableFilesAreSetAsideEachUnderItsOwnName) {
     const std::vector<std::string> damaged = {"{\"profile\": \"cut of", "", "[1]", "{\"profile\": 5}"};
     for (const std::string& content : damaged) {
-        ReplaceFile(file, content);
+        ASSERT_FALSE(ReplaceFile(file, content));
         Preferences preferences(file);
         EXPECT_FALSE(preferences.HasKey("profile"));
         preferences.SetString("profile", "new");
@@ -112,7 +112,7 @@ TEST_F(PreferencesTest, ADataFolderServesOneGameAtATime) {
     }
     EXPECT_EQ(FolderLock(folder / "data").Problem(), "");
 
-    ReplaceFile(file, "{}");
+    ASSERT_FALSE(ReplaceFile(file, "{}"));
     EXPECT_THAT(FolderLock(file).Problem(), HasSubstr("cannot use"));
 }
 

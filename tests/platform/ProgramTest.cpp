@@ -36,8 +36,7 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
 TEST_F(ProgramTest, ClicksLandWhereThingsAreDrawnInAWindowOfAnyShape) {
     // A copy of the program finds the assets beside it: here, one switch in the top left corner.
     fs::copy(program, folder.Path());
-    fs::create_directories(folder / "assets/Scenes");
-    platform::ReplaceFile(folder / "assets/Scenes/Loader.xml", R"(
+    folder.Write("assets/Scenes/Loader.xml", R"(
         <Node name="Loader" stretch="all">
           <Image name="Switch" anchor="top-left" pivot="top-left" size="200 200" color="#ff0000">
             <Toggle on="false" mark="@Mark"/>

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/resources/Resources.h"
-#include "platform/Files.h"
 #include "support/TemporaryFolder.h"
 
 namespace support {
@@ -17,12 +14,6 @@ public:
         engine::Resources::SetFolders(std::move(folders));
     }
     ~AssetOverlay() { engine::Resources::SetFolders({}); }
-
-    /// By resource path, with its extension. What the game has cached of that asset stays.
-    void Write(const std::filesystem::path& path, std::string_view content) const {
-        std::filesystem::create_directories((*this / path).parent_path());
-        platform::ReplaceFile(*this / path, content);
-    }
 };
 
 }  // namespace support

@@ -25,7 +25,7 @@ bool Eventually(const std::function<bool()>& condition, int timeoutSeconds) {
 }
 
 Process::Process(std::vector<std::string> commandLine, std::string_view input) {
-    platform::ReplaceFile(_streams / "in", input);
+    _streams.Write("in", input);
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, (_streams / "in").c_str(), O_RDONLY, 0);

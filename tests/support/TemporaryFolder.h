@@ -1,8 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "platform/Files.h"
 
 namespace support {
 
@@ -23,6 +25,12 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
+
+    /// Creates or replaces a file below it, with the folders on the way.
+    void Write(const std::filesystem::path& name, std::string_view content) const {
+        std::filesystem::create_directories((_path / name).parent_path());
+        EXPECT_FALSE(platform::ReplaceFile(_path / name, content)) << name;
+    }
 
 private:
     std::filesystem::path _path;

@@ -32,7 +32,7 @@ unsigned VirtualDisplay::Pixel(glm::ivec2 point) const {
     // The file ends with the rows of pixels.
     std::uint32_t pixel = 0;
     std::ifstream(_frameBuffer / "Xvfb_screen0", std::ios::binary)
-        .seekg(4 * ((point.y - Size.y) * Size.x + point.x), std::ios::end)
+        .seekg(std::streamoff{4} * ((point.y - Size.y) * Size.x + point.x), std::ios::end)
         .read(reinterpret_cast<char*>(&pixel), sizeof pixel);
     return pixel & 0xffffff;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "platform/Files.h"
 #include "support/Process.h"
 
 namespace {
@@ -16,8 +15,7 @@ protected:
     ~BakerTest() override { engine::Resources::SetFolders({}); }
 
     void Draw(const fs::path& name, const std::string& attributes) {
-        fs::create_directories((_folder / "Sources" / name).parent_path());
-        platform::ReplaceFile(_folder / "Sources" / name, "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + "/>");
+        _folder.Write("Sources" / name, "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + "/>");
     }
 
     /// Answers the baker's complaints.

@@ -26,7 +26,7 @@ using engine::atlas::Record;
 namespace {
 
 /// Pictures with more pixels than this also get their half size baked: halving them on loading would be felt.
-constexpr size_t LargePicture = 320 * 320;
+constexpr size_t LargePicture = size_t{320} * 320;
 
 /// A file that lives in memory, standing in for a pipe that would have to be drained while the child runs.
 class MemoryFile {

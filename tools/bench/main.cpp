@@ -43,6 +43,7 @@ void PrintRow(std::string_view name, const Measurement& row) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser throws only when it is set up wrongly.
 int main(int argc, char** argv) {
     bool asJson = false;
     CLI::App app("Measures the game against a bare window. Each figure is the worst of three scenes.", "orvanta-bench");
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     InOwnWindow("the floor", MeasureFloor);  // Brings the driver's files into memory for all that follow.
     const Measurement floor = InOwnWindow("the floor", MeasureFloor);
     std::vector<Measurement> rows;
+    rows.reserve(std::size(Scenes));
     for (const Scene scene : Scenes) {
         rows.push_back(
             InOwnWindow(engine::EnumName(scene), [scene](auto&... run) { return MeasureScene(scene, run...); }));

@@ -9,6 +9,7 @@
 #include "harness/Command.h"
 #include "platform/Files.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser throws only when it is set up wrongly.
 int main(int argc, char** argv) {
     harness::Options options;
     platform::Device& device = options.device;
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     app.add_option("--device-id", device.id)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    device.language = *engine::ParseEnum<platform::SystemLanguage>(language);
+    device.language = engine::ParseEnum<platform::SystemLanguage>(language).value_or(device.language);
     device.country = engine::ToLower(device.country);
     options.screen = engine::Screen::SizeFor(engine::Vec2(screen[0], screen[1]));
 
@@ -43,6 +44,6 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(std::cin, line);) {
         if (engine::Trim(line).empty()) continue;
         const harness::Json answer = harness::Command::Run(game, line);
-        std::cout << answer.dump(-1, ' ', false, harness::Json::error_handler_t::replace) << std::endl;
+        std::cout << answer.dump(-1, ' ', false, harness::Json::error_handler_t::replace) << '\n' << std::flush;
     }
 }

@@ -112,8 +112,9 @@ void Harness::Tap(Vec2 point) {
 
 void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
     Down(from);
-    const float frames = std::max(1.f, std::round(seconds / FrameTime));
-    for (float frame = 1; frame <= frames; ++frame) Move(engine::Lerp(from, to, frame / frames));
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / FrameTime)));
+    for (int frame = 1; frame <= frames; ++frame)
+        Move(engine::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     Up();
 }
 

@@ -68,11 +68,13 @@ void PrintDealingTime(const std::vector<Row>& rows) {
     const auto start = std::chrono::steady_clock::now();
     for (int deal = 0; deal < Deals; ++deal) dealt += chips.Deal(*largest, {deal % Difficulties, true});
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-    fmt::print("\nDealing the largest board ({} chips) takes {:.2f} ms.\n", largest->Chips.size(), time.count() / dealt);
+    fmt::print("\nDealing the largest board ({} chips) takes {:.2f} ms.\n", largest->Chips.size(),
+               time.count() / dealt);
 }
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser throws only when it is set up wrongly.
 int main(int argc, char** argv) {
     int first = 1, last = 0, deals = 100, threads = 3;
     std::uint64_t seed = 1;
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
 
     std::atomic<std::size_t> next = 0;
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&] {
             for (std::size_t index = next++; index < rows.size(); index = next++) Measure(rows[index], deals, seed);

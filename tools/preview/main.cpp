@@ -79,7 +79,7 @@ void Preview(const Options& options) {
     Engine engine(options.size.value_or(Vec2(1080, 1920)));
     Node* node = Prefab(options.prefab).Instantiate();
     if (!node) return;
-    for (float time = 0; time < options.wait; time += FrameTime) engine.Frame(FrameTime);
+    for (int frame = 0; static_cast<float>(frame) * FrameTime < options.wait; ++frame) engine.Frame(FrameTime);
 
     Animator* animator = nullptr;
     for (Animator* candidate : node->GetAllInChildren<Animator>()) {
@@ -101,6 +101,7 @@ std::string ResourcePath(std::string path) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the option parser throws only when it is set up wrongly.
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Draws a template, or a strip of frames of one of its clips.");

@@ -135,7 +135,6 @@ Tween detail::StartTween(const Object* owner, float time, Action<float> apply) {
     return Tween(tween);
 }
 
-
 void CancelTweens(const Object& owner) {
     for (const auto& tween : tweens) {
         if (tween->owner == &owner) tween->Finish(false);

@@ -114,7 +114,6 @@ Tween DelayedCall(Owner* owner, float seconds, F function) {
     return detail::StartTween(owner, seconds, {}).Then(owner, std::move(function));
 }
 
-
 /// Cancels every tween and delayed call of an owner.
 void CancelTweens(const Object& owner);
 int CountTweens();

@@ -60,7 +60,8 @@ template <class Handler>
 void Send(const Ref<Node>& node, void (Handler::*message)(const PointerEvent&)) {
     if (!node) return;
     for (const auto& [component, handler] : HandlersOn<Handler>(*node)) {
-        if (component->IsRunning()) Guarded("a pointer event", [target = handler, message] { (target->*message)(input.pointer); });
+        if (component->IsRunning())
+            Guarded("a pointer event", [target = handler, message] { (target->*message)(input.pointer); });
     }
 }
 

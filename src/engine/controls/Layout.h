@@ -84,7 +84,6 @@ class GridLayout final : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
 
-
 private:
     int Columns(int) const override { return _columns; }
     Vec2 CellSize(Vec2 size, Vec2) const override { return _cell.value_or(size); }

@@ -40,7 +40,9 @@ std::vector<Band> Trimmed(const std::vector<Band>& bands, float first, float las
     for (const Band& band : bands) {
         const float from = std::max(band.spriteFrom, first), to = std::min(band.spriteTo, last);
         if (band.to <= band.from || to < from) continue;
-        const auto place = [&](float at) { return Lerp(band.from, band.to, InverseLerp(band.spriteFrom, band.spriteTo, at)); };
+        const auto place = [&](float at) {
+            return Lerp(band.from, band.to, InverseLerp(band.spriteFrom, band.spriteTo, at));
+        };
         trimmed.push_back({place(from), to == band.spriteTo ? band.to : place(to), InverseLerp(first, last, from),
                            InverseLerp(first, last, to)});
     }

@@ -73,8 +73,8 @@ void Renderer::Batch(const std::vector<Drawable>& drawables, const Rect& view, f
 }
 
 void Renderer::Develop(Snapshot& snapshot, float pixelsPerUnit) {
-    platform::DrawList list{snapshot.width, snapshot.height, {{}, Vec2(snapshot.width, snapshot.height)},
-                            Background.WithAlpha(1)};
+    platform::DrawList list{
+        snapshot.width, snapshot.height, {{}, Vec2(snapshot.width, snapshot.height)}, Background.WithAlpha(1)};
     // At the screen's own level of detail, whose pictures are on the device already.
     Batch(snapshot.Drawables(), snapshot.View(), pixelsPerUnit, list);
     snapshot.Develop(_device->Capture(list));

@@ -96,6 +96,7 @@ template <class E>
 std::vector<E> GetNames() {
     std::vector<E> values;
     for (size_t i = 0; i < EnumNames<E>.size(); ++i) {
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): only enumerators have names.
         if (!EnumNames<E>[i].empty()) values.push_back(static_cast<E>(i));
     }
     return values;

@@ -1,8 +1,8 @@
 #include "state/rewards/RewardData.h"
 
 #include "engine/core/Enum.h"
-#include "frame/Vocabulary.h"
 #include "frame/EnumHelper.h"
+#include "frame/Vocabulary.h"
 
 namespace state {
 

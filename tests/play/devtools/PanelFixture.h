@@ -9,7 +9,7 @@ class PanelFixture : public ServicesFixture {
 protected:
     PanelFixture() { ListTesters(R"({"cheaters": {"cheaters": [{"name": "Ann", "key": "virtual-device"}]}})"); }
 
-    void ListTesters(std::string_view config) { platform::ReplaceFile(dataFolder / "remote_config.json", config); }
+    void ListTesters(std::string_view config) { dataFolder.Write("remote_config.json", config); }
 
     void OpenPanel() {
         PressKey(engine::Key::Backquote);

@@ -105,7 +105,7 @@ TEST_F(RunnersTest, TheBotsTapDoesNothingWhileTheBoardHasNoViews) {
 }
 
 TEST_F(RunnersTest, AResultFileThatCannotBeWrittenIsWarnedOf) {
-    platform::ReplaceFile(dataFolder / "Test", "a file where the folder should be");
+    dataFolder.Write("Test", "a file where the folder should be");
     Runners().StartLevelAbTest(1, 1, 0, 1, 100);
     ASSERT_TRUE(RunToTheEnd());
     EXPECT_THAT(warnings, ElementsAre(StartsWith("[LevelAbTest]=Could not write")));

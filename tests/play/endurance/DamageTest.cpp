@@ -98,7 +98,7 @@ TEST_F(DamageTest, PreferenceFiles) {
     options.device.country = "de";
     PlayedProfile();
     ForEachMutant(*platform::ReadFile(dataFolder / "prefs.json"), 3, [this](const std::string& file) {
-        platform::ReplaceFile(dataFolder / "prefs.json", file);
+        dataFolder.Write("prefs.json", file);
         Start();
         if (!engine::Json::Parse(file).IsObject()) {
             EXPECT_THAT(warnings, HasSubstr("prefs.json could not be read"));
@@ -144,7 +144,7 @@ TEST_F(DamageTest, RemoteConfigurations) {
     const std::string config = R"({"version": 3, "enabled": true,
         "cheaters": "{\"cheaters\": [{\"name\": \"Ann\", \"key\": \"12\"}, {\"name\": \"Bo\", \"key\": \"34\"}]}"})";
     ForEachMutant(config, 3, [this](const std::string& file) {
-        platform::ReplaceFile(dataFolder / "remote_config.json", file);
+        dataFolder.Write("remote_config.json", file);
         Start();
         const engine::Json values = engine::Json::Parse(file);
         const engine::Json list = values.IsObject() ? values["cheaters"] : engine::Json();

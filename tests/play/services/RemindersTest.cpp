@@ -21,7 +21,7 @@ protected:
         std::vector<std::string> reminders;
         for (const auto& reminder : Scheduled()) {
             int id = 1900;
-            while (id < 1914 && frame::Tr(id) != reminder["text"]) ++id;
+            while (id < 1914 && frame::Tr(id) != reminder["text"].get<std::string>()) ++id;
             const char* kind = id <= 1906 ? "play" : id <= 1910 ? "heart" : id <= 1913 ? "full" : "spin";
             reminders.push_back(fmt::format("{} {}", kind, reminder["time"].get<std::string>().substr(8, 8)));
         }
@@ -66,7 +66,9 @@ TEST_F(RemindersTest, QuittingSchedulesThemUnlessPermissionIsDenied) {
 }
 
 TEST(ComfortableTimeTest, MovesTheNightToEleven) {
-    const auto at = [](int hour, int minute) { return platform::UnixEpoch + (hour * 60 + minute) * 60'000; };
+    const auto at = [](int hour, int minute) {
+        return platform::UnixEpoch + platform::Timestamp{hour * 60 + minute} * 60'000;
+    };
     const std::pair<platform::Timestamp, platform::Timestamp> cases[] = {{at(23, 40), at(24 + 11, 40)},
                                                                          {at(0, 0), at(11, 0)},
                                                                          {at(9, 59), at(11, 59)},
