@@ -312,7 +312,7 @@ TEST_P(GalleryTest, Farms) {
             TapControl(offer + "/Button");
             Inspect(offer, 0.8f);
         }
-        for (const auto& animal : Root().MainScene().Farm->CurrentLocation->Animals()) {
+        for (const auto& animal : farm::CurrentLocation()->Animals()) {
             animal->Pause();
             Dialogs().Open<GettingAnimalDialog>(TypeDialog::GettingAnimal, 0, *animal);
             InspectDialog(TypeDialog::GettingAnimal, animal->GetName());
