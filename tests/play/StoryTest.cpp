@@ -209,5 +209,17 @@ TEST_F(StoryTest, ATutorialWhoseTargetIsMissingOrDestroyedClosesItself) {
     EXPECT_EQ(Tutorial(), "");
 }
 
+TEST_F(StoryTest, ATutorialWhoseTargetHasLeftTheScreenClosesItself) {
+    StartLevel(12);
+    support::WaitForChips(*this);
+    Wait(2);
+    TapControl("GameBoard/Settings");
+    Wait(1);
+    Root().TutorialController().OpenTutorial("use_undo");
+    Wait(2);
+    EXPECT_EQ(Root().TutorialController().OpenTutorialName(), "");
+    EXPECT_TRUE(CanTap("Settings/Close"));
+}
+
 }  // namespace
 }  // namespace dialogs

@@ -1,6 +1,7 @@
 #include "dialogs/tutorial/TutorialScript.h"
 
 #include "dialogs/tutorial/scripts/Scripts.h"
+#include "engine/core/Screen.h"
 
 namespace dialogs {
 
@@ -22,8 +23,13 @@ void TutorialScript::ReleaseTarget() {
 }
 
 void TutorialScript::Spotlight(Vec2 size, Callback onOpen, Vec2 offset, float time) {
-    if (_target)
-        _dialog.GetFocus().FocusToPosition(_target.GetNode().Position() + offset, size, true, false, time, 0, onOpen);
+    if (!_target) return;
+    const auto opened = [this, onOpen] {
+        // Another dialog may have sent the target off the screen, where it is as good as gone.
+        _target&& Screen::Bounds().Contains(_target.GetNode().Position()) ? onOpen() : CloseThen({});
+    };
+    _dialog.GetFocus().FocusToPosition(_target.GetNode().Position() + offset, size, true, false, time, 0,
+                                       {this, opened});
 }
 
 void TutorialScript::CloseThen(Callback next) {
