@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/Engine.h"
 #include "engine/controls/Input.h"
@@ -38,6 +39,14 @@ Vec2 SizeThatFitsTheDesktop() {
     return Vec2(9, 16) * std::floor(120 * std::min({fit.x, fit.y, 1.f}));
 }
 
+/// Pictures pass through buffers of megabytes. Getting each anew from the system takes longer than filling it.
+void KeepFreedMemoryAtHand() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
+
 void SetIcon(SDL_Window* window) {
     const auto file = engine::Resources::Locate("orvanta.png");
     if (SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr) {
@@ -63,6 +72,7 @@ Key KeyOf(const SDL_Keysym& key) {
 }  // namespace
 
 Window::Window(std::optional<Vec2> size) {
+    KeepFreedMemoryAtHand();
     _problem = Open(size);
 }
 
