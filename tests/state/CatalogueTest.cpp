@@ -48,7 +48,8 @@ TEST(OfferCatalogue, EveryLiveButtonGetsThePrice) {
     const auto offer = catalogue.GetOfferBySky("a");
     std::vector<std::string> labels;
     std::vector<Object> buttons(3);
-    for (Object& button : buttons) offer->OnInitialize.Subscribe(&button, [&] { labels.push_back(offer->PriceLabel()); });
+    for (Object& button : buttons)
+        offer->OnInitialize.Subscribe(&button, [&] { labels.push_back(offer->PriceLabel()); });
     buttons.pop_back();
     offer->Init("$4.99");
     EXPECT_THAT(labels, testing::ElementsAre("$4.99", "$4.99"));

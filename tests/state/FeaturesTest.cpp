@@ -118,8 +118,8 @@ TEST_F(ProfileFeatures, TheMoneyBoxFillsOnlyDuringPlayWithTheBannerOn) {
 TEST_F(ProfileFeatures, TimedOffersComeOneByOneAfterThreeHoursOfPlay) {
     User user({.currentLevelId = 4});
     EventOffers& offers = user.EventOffers();
-    for (const auto sku : {EventOffers::beginer_pack_sku, EventOffers::sale_1_sku, EventOffers::sale_2_sku,
-                           EventOffers::sale_3_sku}) {
+    for (const auto sku :
+         {EventOffers::beginer_pack_sku, EventOffers::sale_1_sku, EventOffers::sale_2_sku, EventOffers::sale_3_sku}) {
         offers.CheckNeedCreateEvent();
         ASSERT_EQ(offers.GetEventOffers().size(), 1u) << sku;
         const Ref<EventOffer> offer = offers.GetEventDataBySku(sku);

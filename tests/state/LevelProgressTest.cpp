@@ -21,7 +21,7 @@ TEST_F(LevelProgress, TheDifficultyFollowsStreaks) {
         std::string results, difficulties;
         int streak;
     } cases[] = {
-        {1, 0, "WWWWWWWW", "00000001", 8}, {7, 1, "WWWWWW", "122333", 6},   {25, 3, "LLLLLL", "322111", -6},
+        {1, 0, "WWWWWWWW", "00000001", 8}, {7, 1, "WWWWWW", "122333", 6},  {25, 3, "LLLLLL", "322111", -6},
         {26, 3, "LLLLLL", "332221", -6},   {10, 2, "WLWLLW", "222211", 1}, {5, 2, "LL", "22", -2},
     };
     for (const auto& c : cases) {

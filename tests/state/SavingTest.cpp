@@ -26,7 +26,8 @@ const std::string FullSave = ReplaceAll(R"({"countGameLaunches":3,"currentVersio
 "moneyBox":{"collectedReward":29,"enableBanner":true,"takenReward":30,"gameTime":31.5},
 "eventOffers":{"timeWithoutOffer":32.5,"showHistory":["c"],"eventOffers":[{"sku":"c","nameOffer":"Ярмарка",
 "updateTimeOnlyPlayMode":true,"remainingActiveTime":33.5,"wasTheFirstShow":true}]},
-"flags":[{"_name":"cut_scene","_value":"cut_scene"}]})", "\n", "");
+"flags":[{"_name":"cut_scene","_value":"cut_scene"}]})",
+                                        "\n", "");
 
 TEST_F(ProfileSaving, TheFormatKeepsEveryKeyInOrderInBothForms) {
     const std::string pretty = ProfileData::Parse(FullSave).value().ToJson(true);

@@ -15,8 +15,8 @@ TEST_F(ProfileTimers, HeartsRegenerateWhileAwayAndCarryTheRemainder) {
         int heartsAfter;
         double timerAfter;
     } cases[] = {
-        {3, 1000, false, 2800, 5, 0}, {3, 1000, false, 2799, 4, 1}, {3, 1000, false, 100000, 5, 0},
-        {4, 500, true, 600, 5, 1700}, {2, 0, false, 9000, 2, 0},    {0, 0, false, 1800, 1, 1800},
+        {3, 1000, false, 2800, 5, 0}, {3, 1000, false, 2799, 4, 1},   {3, 1000, false, 100000, 5, 0},
+        {4, 500, true, 600, 5, 1700}, {2, 0, false, 9000, 2, 0},      {0, 0, false, 1800, 1, 1800},
         {8, 700, false, 10, 8, 0},    {3, 1000, false, -50, 3, 1000},
     };
     for (const auto& c : cases) {

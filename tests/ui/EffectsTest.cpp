@@ -41,7 +41,11 @@ TEST_F(EffectsTest, AProgramMoveWaitsFollowsItsSpeedAndMayBeCancelledByItsOwnCal
     Node& node = Make(R"(<Node pos="100 0"><ProgramMove curves="move_chip root_curve_down"/></Node>)");
     ProgramMove& mover = *node.Get<ProgramMove>();
     std::string log;
-    mover.StartMoveLocal({200, 0}, 1).SetDelay(0.5f).SetCurve("unknown").SetOnStart({this, [&] { log += "start "; }}).SetOnComplete({this, [&] { log += "end"; }});
+    mover.StartMoveLocal({200, 0}, 1)
+        .SetDelay(0.5f)
+        .SetCurve("unknown")
+        .SetOnStart({this, [&] { log += "start "; }})
+        .SetOnComplete({this, [&] { log += "end"; }});
     Step(29);
     EXPECT_EQ(log, "");
     Step(32);

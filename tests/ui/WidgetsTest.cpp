@@ -122,7 +122,8 @@ TEST_F(WidgetsTest, ABubbleOpensSidewaysAndGrowsAwayFromItsArrow) {
 }
 
 TEST_F(WidgetsTest, AContainerFollowsItsContentWithinItsLimits) {
-    Node& node = Make(R"(<Node size="300 100"><RectSizeContainer rect="@Inner" padding="10 20 30 40" onlyUpWidth="true"/>
+    Node& node =
+        Make(R"(<Node size="300 100"><RectSizeContainer rect="@Inner" padding="10 20 30 40" onlyUpWidth="true"/>
                            <Node name="Inner" size="50 10"/></Node>)");
     auto& container = *node.Get<RectSizeContainer>();
     container.Init();

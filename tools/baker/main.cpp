@@ -35,7 +35,8 @@ void Fail(const fs::path& file, std::string_view reason) {
     failed = true;
 }
 
-/// Rendered pictures are kept by content outside the build folder, so that a clean build or another checkout reuses them.
+/// Rendered pictures are kept by content outside the build folder, so that a clean build or another checkout reuses
+/// them.
 fs::path CacheFolder(const fs::path& output) {
     if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / "orvanta/sprites";
     if (const char* home = std::getenv("HOME")) return fs::path(home) / ".cache/orvanta/sprites";

@@ -87,7 +87,8 @@ void BattlePas::RefillBoosterPool() {
         auto round = RewardBoosters;
         for (int n = static_cast<int>(round.size()); n > 1; --n) std::swap(round[n - 1], round[_generator.Next(n)]);
         // No booster follows itself where two rounds meet.
-        if (!_boosterPool.empty() && round.front() == _boosterPool.back()) std::ranges::rotate(round, round.begin() + 1);
+        if (!_boosterPool.empty() && round.front() == _boosterPool.back())
+            std::ranges::rotate(round, round.begin() + 1);
         _boosterPool.insert(_boosterPool.end(), round.begin(), round.end());
     }
 }

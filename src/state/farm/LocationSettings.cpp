@@ -80,7 +80,9 @@ Ref<AnimalSettings> LocationSettings::GetAnimalSettings(std::string_view nameAni
 
 LocationObjects LocationSettings::GetAddedLocationObjects() const {
     LocationObjects added = _objects;
-    std::erase_if(added, [this](const auto& object) { return !_parentFarmSettings.CheckIfObjectHasBeenAddedInLocation(*object); });
+    std::erase_if(added, [this](const auto& object) {
+        return !_parentFarmSettings.CheckIfObjectHasBeenAddedInLocation(*object);
+    });
     return added;
 }
 

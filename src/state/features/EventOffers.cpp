@@ -78,9 +78,8 @@ void EventOffers::RemoveEvent(EventOffer& eventOffer) {
 void EventOffers::FindAndRemoveIncorrectOffers() {
     const OffersController* catalogue = root::Catalogue();
     if (!catalogue) return;
-    _data.eventOffers.remove_if([catalogue](const EventOffer& offer) {
-        return !catalogue->GetOfferBySky(offer.sku) || !FindRule(offer.sku);
-    });
+    _data.eventOffers.remove_if(
+        [catalogue](const EventOffer& offer) { return !catalogue->GetOfferBySky(offer.sku) || !FindRule(offer.sku); });
 }
 
 std::vector<Ref<EventOffer>> EventOffers::GetEventOffers() const {

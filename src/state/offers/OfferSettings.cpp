@@ -31,7 +31,8 @@ std::optional<ProductData> OfferSettings::GetProductByType(TypeProduct typeProdu
 
 std::vector<ProductData> OfferSettings::GetProductsExcept(const std::vector<TypeProduct>& typeProduct) const {
     auto products = _products;
-    std::erase_if(products, [&](const auto& product) { return std::ranges::count(typeProduct, product.TypeProduct) > 0; });
+    std::erase_if(products,
+                  [&](const auto& product) { return std::ranges::count(typeProduct, product.TypeProduct) > 0; });
     return products;
 }
 

@@ -58,7 +58,8 @@ OffersController::Offers OffersController::GetOffersByType(TypeOffer typeOffer) 
     return offers;
 }
 
-OffersController::Offers OffersController::GetOffersSortedByPriceInDollars(TypeOffer typeOffer, bool byDescending) const {
+OffersController::Offers OffersController::GetOffersSortedByPriceInDollars(TypeOffer typeOffer,
+                                                                           bool byDescending) const {
     return SortedByPrice(GetOffersByType(typeOffer), byDescending);
 }
 
@@ -70,7 +71,8 @@ OffersController::Offers OffersController::GetExpensiveOffers(TypeOffer typeOffe
     return GetOffersBeyondPrice(typeOffer, priceInDollars, false);
 }
 
-OffersController::Offers OffersController::GetOffersBeyondPrice(TypeOffer typeOffer, float priceInDollars, bool cheaper) const {
+OffersController::Offers OffersController::GetOffersBeyondPrice(TypeOffer typeOffer, float priceInDollars,
+                                                                bool cheaper) const {
     Offers offers = GetOffersByType(typeOffer);
     if (offers.empty()) {
         frame::Log::Assert("no offers of this type");

@@ -12,11 +12,10 @@ void Confine(int& value, int min, int max) {
 }
 
 void RepairCounters(ProfileData& p) {
-    for (int* counter :
-         {&p.countGameLaunches, &p.countCoins, &p.countStar, &p.hearts, &p.countLevelPassed, &p.countLevelFailed,
-          &p.counterInterstitial, &p.countShowRateDialog, &p.undoCount, &p.boomerangCount, &p.shuffleCount,
-          &p.bombCount, &p.addSlotCount, &p.starChest.countStar, &p.battlePas.progress, &p.moneyBox.collectedReward,
-          &p.moneyBox.takenReward}) {
+    for (int* counter : {&p.countGameLaunches, &p.countCoins, &p.countStar, &p.hearts, &p.countLevelPassed,
+                         &p.countLevelFailed, &p.counterInterstitial, &p.countShowRateDialog, &p.undoCount,
+                         &p.boomerangCount, &p.shuffleCount, &p.bombCount, &p.addSlotCount, &p.starChest.countStar,
+                         &p.battlePas.progress, &p.moneyBox.collectedReward, &p.moneyBox.takenReward}) {
         *counter = ClampCount(*counter);
     }
     Confine(p.gameResult, -MaxCount, MaxCount);

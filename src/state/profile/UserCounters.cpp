@@ -134,7 +134,8 @@ void User::RefreshCounterInterstitial() {
 void User::SavePurchase(std::string_view sku) {
     auto& purchases = _data.latestPurchases;
     purchases.emplace_back(sku);
-    if (purchases.size() > RememberedPurchases) purchases.erase(purchases.begin(), purchases.end() - RememberedPurchases);
+    if (purchases.size() > RememberedPurchases)
+        purchases.erase(purchases.begin(), purchases.end() - RememberedPurchases);
     MarkDirty();
 }
 

@@ -45,7 +45,8 @@ void User::SetFlag(std::string_view name, float value) {
 }
 
 int User::AddDeltaToFlag(std::string_view name, int delta) {
-    const auto sum = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{GetFlagInt(name)} + delta, -MaxCount, MaxCount));
+    const auto sum =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{GetFlagInt(name)} + delta, -MaxCount, MaxCount));
     SetFlag(name, sum);
     return sum;
 }

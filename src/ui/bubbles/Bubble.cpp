@@ -23,7 +23,8 @@ void Bubble::Hide(bool smoothly, float time, Callback onComplete) {
 }
 
 void Bubble::SetLocalPosition(Vec2 position, bool smoothly, float time, float delay, Callback onComplete) {
-    _moveLtd.Play(TweenMoveLocal(GetNode(), position, time).Delay(delay).Eased(Ease::OutBack).Then(onComplete), smoothly);
+    _moveLtd.Play(TweenMoveLocal(GetNode(), position, time).Delay(delay).Eased(Ease::OutBack).Then(onComplete),
+                  smoothly);
 }
 
 void Bubble::PlayPressedAnimation() {

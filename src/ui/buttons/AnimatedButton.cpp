@@ -64,7 +64,8 @@ void AnimatedButton::PlayCollisionAnimation() {
 void AnimatedButton::Pulse(std::vector<ScaleStep> steps) {
     // This also lets go of a press in progress, whose release would go unheard.
     _buttonEventHandler->SetEnable(false);
-    PlayScaleSteps(*this, _scaleLtd, GetNode(), std::move(steps), {this, [this] { _buttonEventHandler->Enable = true; }});
+    PlayScaleSteps(*this, _scaleLtd, GetNode(), std::move(steps),
+                   {this, [this] { _buttonEventHandler->Enable = true; }});
 }
 
 void AnimatedButton::Update() {

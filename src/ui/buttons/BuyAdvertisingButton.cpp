@@ -30,15 +30,16 @@ void BuyAdvertisingButton::UpdateProgress() {
 }
 
 void BuyAdvertisingButton::Buy(Callback onComplete, Callback onFailed) {
-    frame::Root().PurchasesManager().BuyProduct(_offerSettings->Sku(), ThenUpdateProgress(onComplete), ThenUpdateProgress(onFailed));
+    frame::Root().PurchasesManager().BuyProduct(_offerSettings->Sku(), ThenUpdateProgress(onComplete),
+                                                ThenUpdateProgress(onFailed));
 }
 
 Callback BuyAdvertisingButton::ThenUpdateProgress(Callback callback) {
     // The ad can outlast this button, and the caller must still hear of the result.
     return {&frame::Root(), [callback, update = Callback(this, &BuyAdvertisingButton::UpdateProgress)] {
-        callback();
-        update();
-    }};
+                callback();
+                update();
+            }};
 }
 
 }  // namespace ui

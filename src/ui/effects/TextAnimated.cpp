@@ -53,7 +53,9 @@ void TextAnimated::PlayWave(float time, float delay, const Callback& onComplete)
     const auto riseAndFall = [&](AnimationData& entry, float wait, const Callback& done) {
         const Tween rise = TweenEntry(entry, &AnimationData::ShiftYPosition, 0, WaveHeight, time);
         rise.Delay(wait).Eased(Ease::InOutSine).Then(&entry, [this, &entry, done] {
-            TweenEntry(entry, &AnimationData::ShiftYPosition, WaveHeight, 0, FallTime).Eased(Ease::InOutSine).Then(done);
+            TweenEntry(entry, &AnimationData::ShiftYPosition, WaveHeight, 0, FallTime)
+                .Eased(Ease::InOutSine)
+                .Then(done);
         });
     };
     Stagger(_animationData, delay, WaveStep, riseAndFall, onComplete);

@@ -52,10 +52,11 @@ float StarPanel::StartFlyStar(Node& parent, int count, Callback onComplete) {
         star.SetScale(1.f, FlightTime, delay);
         star.EnableTrail();
         star.RotateLocalEulerAnglesZ(-360, FlightTime, delay);
-        star.MoveCurveToLocalPosition(Vec2(0), FlightTime, delay, {&star, [&star, arrived] {
-            star.DisableTrail(TrailTime, {&star.GetNode(), &Node::Destroy});
-            arrived();
-        }});
+        star.MoveCurveToLocalPosition(Vec2(0), FlightTime, delay,
+                                      {&star, [&star, arrived] {
+                                           star.DisableTrail(TrailTime, {&star.GetNode(), &Node::Destroy});
+                                           arrived();
+                                       }});
     }
     return static_cast<float>(count) * TimeBetweenStars + FlightTime;
 }

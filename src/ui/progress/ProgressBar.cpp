@@ -12,7 +12,8 @@ void ProgressBar::Describe(Fields& fields) {
     fields("progressLabel", _progressLabel);
 }
 
-void ProgressBar::SetProgress(int from, int to, bool smoothly, float time, float delay, Callback onComplete, Callback onUpdate, Ease easy) {
+void ProgressBar::SetProgress(int from, int to, bool smoothly, float time, float delay, Callback onComplete,
+                              Callback onUpdate, Ease easy) {
     const float ratio = to > 0 ? static_cast<float>(from) / static_cast<float>(to) : 1;
     _progressFilled->SetProgress(ratio, smoothly, time, delay, {}, easy);
     _progressLabel->SetProgress(from, to, smoothly, time, delay, onComplete, onUpdate, easy);

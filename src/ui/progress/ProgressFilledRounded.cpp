@@ -14,7 +14,8 @@ void ProgressFilledRounded::Describe(Fields& fields) {
     fields("playVibration", _playVibration);
 }
 
-void ProgressFilledRounded::SetProgress(float value, bool smoothly, float time, float delay, Callback onComplete, Ease easy) {
+void ProgressFilledRounded::SetProgress(float value, bool smoothly, float time, float delay, Callback onComplete,
+                                        Ease easy) {
     if (smoothly && _playVibration) frame::Root().VibrationController().LightImpactVibration(4, 0.1f);
     const float x = _area->Size().x * (Clamp01(value) - 1);
     _changeLtd.Play(TweenMoveLocalX(*_filling, x, time).Delay(delay).Eased(easy).Then(onComplete), smoothly);

@@ -10,12 +10,14 @@ void ProgressLabel::Describe(Fields& fields) {
     fields("label", _label);
 }
 
-void ProgressLabel::SetProgress(int progress, bool smoothly, float time, float delay, std::string prefix, Callback onComplete, Callback onUpdate, Ease easy) {
+void ProgressLabel::SetProgress(int progress, bool smoothly, float time, float delay, std::string prefix,
+                                Callback onComplete, Callback onUpdate, Ease easy) {
     const Tween count = CountTo(progress, time, std::move(prefix), "", onUpdate);
     _changeLtd.Play(count.Delay(delay).Eased(easy).Then(onComplete), smoothly);
 }
 
-void ProgressLabel::SetProgress(int from, int to, bool smoothly, float time, float delay, Callback onComplete, Callback onUpdate, Ease easy) {
+void ProgressLabel::SetProgress(int from, int to, bool smoothly, float time, float delay, Callback onComplete,
+                                Callback onUpdate, Ease easy) {
     const Tween count = CountTo(std::min(from, to), time, "", "/" + std::to_string(to), smoothly ? onUpdate : nullptr);
     _changeLtd.Play(count.Delay(delay).Eased(easy).Then(onComplete), smoothly);
 }

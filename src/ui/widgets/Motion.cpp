@@ -22,7 +22,9 @@ void PlayScaleSteps(Object& owner, TweenSlot& slot, Node& node, std::vector<Scal
     if (steps.empty()) return onComplete();
     const ScaleStep step = steps.front();
     steps.erase(steps.begin());
-    const auto goOn = [&owner, &slot, &node, steps, onComplete] { PlayScaleSteps(owner, slot, node, steps, onComplete); };
+    const auto goOn = [&owner, &slot, &node, steps, onComplete] {
+        PlayScaleSteps(owner, slot, node, steps, onComplete);
+    };
     slot = TweenScale(node, step.scale, step.time).Eased(step.ease).Then(&owner, goOn);
 }
 

@@ -23,7 +23,8 @@ Vec2 ResizableContainer::GetNeedSize() const {
     const auto side = [](float initial, float needed, bool fixed, bool onlyUp) {
         return fixed || (onlyUp && needed <= initial) ? initial : needed;
     };
-    return {side(_initSizeContainer.x, padded.x, _fixedWidth, _onlyUpWidth), side(_initSizeContainer.y, padded.y, _fixedHeight, _onlyUpHeight)};
+    return {side(_initSizeContainer.x, padded.x, _fixedWidth, _onlyUpWidth),
+            side(_initSizeContainer.y, padded.y, _fixedHeight, _onlyUpHeight)};
 }
 
 void ResizableContainer::UpdateSizeContainer(bool smoothly, float time, float delay) {

@@ -9,8 +9,8 @@ using testing::ElementsAre;
 
 TEST(ChipRules, TheLockWindowMovesDownWithEachLayerOfDistance) {
     const std::pair<Coordinates, bool> cases[] = {
-        {{2, 13, 5}, true},   {{2, 14, 10}, false}, {{2, 10, 4}, false}, {{2, 7, 15}, true},  {{2, 10, 16}, false},
-        {{3, 10, 6}, true},   {{3, 10, 5}, false},  {{3, 10, 16}, true}, {{3, 10, 17}, false}, {{1, 11, 10}, false}};
+        {{2, 13, 5}, true}, {{2, 14, 10}, false}, {{2, 10, 4}, false}, {{2, 7, 15}, true},   {{2, 10, 16}, false},
+        {{3, 10, 6}, true}, {{3, 10, 5}, false},  {{3, 10, 16}, true}, {{3, 10, 17}, false}, {{1, 11, 10}, false}};
     for (const auto& [other, locks] : cases) {
         ChipsController chips;
         chips.BuildMap(LevelOf({{{1, 10, 10}}, {other}, {{1, 90, 90}}}));
