@@ -138,6 +138,14 @@ AssertionResult EnduranceTest::SettlesAtHome() {
 void EnduranceTest::ExpectSameAfterRestart() {
     constexpr int SpareTweens = 8;
     ASSERT_TRUE(SettlesAtHome());
+    // A season or offer that ran out at home keeps its button until its last call, after a level or a restart.
+    const auto& pass = User().BattlePas();
+    const auto hasRunOut = [](const auto& offer) { return offer->RemainingActiveTime() <= 0; };
+    if ((pass.IsActive() && pass.GetRemainingActiveTime() <= 0) ||
+        std::ranges::any_of(User().EventOffers().GetEventOffers(), hasRunOut)) {
+        ASSERT_TRUE(CanPlayOn());
+        ASSERT_TRUE(SettlesAtHome());
+    }
     const Census played(*this);
     Restart();
     ASSERT_TRUE(SettlesAtHome());

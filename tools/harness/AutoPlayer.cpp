@@ -78,11 +78,15 @@ bool IsFarmBusy() {
     return location && (location->CheckBuildNowObjects() || !location->CheckAllActionAfterBuildComplete());
 }
 
+bool IsAnyOfferOpen() {
+    return CurrentLocation() && CurrentLocation()->IsAnyBuilderOpen();
+}
+
 bool IsHomeAtRest() {
     if (!HasBoards() || OpenSheet()) return false;
     const mainboard::MainBoard& board = mainboard::TheBoard();
     return board.CanChangeScreen() && board.ScreensController->CurrentScreenId() == mainboard::HomeScreenId &&
-           !IsFarmBusy() && !AffordableOffer();
+           !IsFarmBusy() && !AffordableOffer() && !IsAnyOfferOpen();
 }
 
 std::string DescribeSituation() {
@@ -219,6 +223,8 @@ void AutoPlayer::PlayHome() {
         TapAny({}, {"Close", "Navigation/Buttons/Home"});
     } else if (const farm::BuilderObject* offer = AffordableOffer()) {
         Build(*offer);
+    } else if (IsAnyOfferOpen()) {
+        _game.Tap(EmptySpot());
     } else if (_wantsNextLevel) {
         TapAny({}, {"Play"});
     }
@@ -229,7 +235,7 @@ void AutoPlayer::Build(const farm::BuilderObject& offer) {
     if (offer.LockDrag) return;
     if (!offer.IsOpen()) {
         // Another offer's open panel may cover this one, and folds at a tap beside it.
-        if (!TapAny(node.Name(), {"Button"}) && CurrentLocation()->IsAnyBuilderOpen()) _game.Tap(EmptySpot());
+        if (!TapAny(node.Name(), {"Button"}) && IsAnyOfferOpen()) _game.Tap(EmptySpot());
         return _game.Wait(1);
     }
     _game.Drag(node.GetInChildren<farm::DragObject>(true)->GetNode().Position(),
