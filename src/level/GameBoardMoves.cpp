@@ -5,6 +5,7 @@
 #include "frame/audio/SoundManager.h"
 #include "frame/audio/VibrationController.h"
 #include "level/GameBoard.h"
+#include "level/boosters/BoosterNames.h"
 #include "level/chips/ChipBlast.h"
 #include "level/chips/ChipObject.h"
 #include "level/chips/ChipsLayer.h"
@@ -73,10 +74,8 @@ bool GameBoard::AddChipInDeck(ChipObject& chip) {
     if (!Deck->CheckAvailableEmptySpace(true)) return false;
     GameProgress.PushUndo({chip, chip.Info().Coordinates});
     GameProgress.OnChipCollectionStarted();
-    // These two can only be tried out with a chip in the deck.
     const TypeBooster introduced = GameProgress.FreeBooster;
-    if (std::exchange(_isFirstMove, false) &&
-        (introduced == TypeBooster::Undo || introduced == TypeBooster::Boomerang)) {
+    if (std::exchange(_isFirstMove, false) && IsTaughtAfterFirstMove(introduced)) {
         GameBoardTutorial.OnDescriptionBooster(introduced);
     }
 

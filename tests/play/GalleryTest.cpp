@@ -81,8 +81,6 @@ protected:
         harness::BuildFarm(profile, 1, 1, 5);
     }
 
-    static ui::DialogsController& Dialogs() { return Root().DialogsController(); }
-
     void StartAtHome() {
         if (IsRunning()) Quit();
         Start(profile.ToJson(false));

@@ -39,8 +39,9 @@ void TapChip(GameTest& game, const level::ChipInfo& chip) {
 
 void TapWithoutMatching(GameTest& game, int count) {
     for (int i = 0; i < count && WaitForChips(game); ++i) {
-        ASSERT_LT(EqualsInDeck(&WorstMove()), 2u) << "Every free chip completes a triple";
-        TapChip(game, WorstMove());
+        const level::ChipInfo& chip = WorstMove();
+        ASSERT_LT(EqualsInDeck(&chip), 2u) << "Every free chip completes a triple";
+        TapChip(game, chip);
     }
 }
 

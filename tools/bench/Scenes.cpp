@@ -12,6 +12,7 @@
 #include "harness/Profiles.h"
 #include "level/GameBoard.h"
 #include "level/chips/ChipObject.h"
+#include "level/rules/LevelFiles.h"
 #include "level_report/CarefulPlayer.h"
 #include "platform/Preferences.h"
 #include "platform/desktop/FramePacer.h"
@@ -27,15 +28,11 @@ using frame::Root;
 
 namespace {
 
-std::string PathOfLevel(int number) {
-    return fmt::format("Data/Levels/Level_{}", number);
-}
-
 int LargestLevel() {
     std::pair<size_t, int> largest;
     level::ChipsController chips;
     for (int number = 1; number <= state::GameSettings::Instance().MaxCountLevel; ++number) {
-        if (chips.LoadLevel(PathOfLevel(number), {}))
+        if (chips.LoadLevel(level::GetPathToLevel(number), {}))
             largest = std::max(largest, {chips.GetUnremovedChips().size(), number});
     }
     return largest.second;
@@ -197,7 +194,7 @@ std::optional<double> MeasureHeadlessSpeed(Scene scene) {
 }
 
 double MeasureDealing() {
-    const std::string path = PathOfLevel(LargestLevel());
+    const std::string path = level::GetPathToLevel(LargestLevel());
     level::ChipsController chips;
     double longest = 0;
     for (int difficulty = 0; difficulty <= state::User::GetMaxGameDifficulty(); ++difficulty) {

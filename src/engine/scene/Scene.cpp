@@ -48,9 +48,7 @@ void Scene::Open(Vec2 screenSize) {
 
 void Scene::Close() {
     // What outlives the scenes is what they lean on, so it goes last.
-    for (Node* node : std::vector(Top().Children())) {
-        if (!node->_persistent) node->DestroyNow();
-    }
+    DestroyUnkept();
     while (!Top().Children().empty()) Top().Children().back()->DestroyNow();
     FreeTheDead();
     scene = {};
@@ -92,9 +90,7 @@ void Scene::EndFrame() {
         }
     }
     if (!scene.pending.empty()) {
-        for (Node* node : std::vector(Top().Children())) {
-            if (!node->_persistent) node->DestroyNow();
-        }
+        DestroyUnkept();
         scene.current = std::exchange(scene.pending, {});
         Prefab("Scenes/" + scene.current).Instantiate();
     }
@@ -140,6 +136,12 @@ void Scene::QueueDestroy(Node& node) {
 
 void Scene::NoteDeath(Node& node) {
     scene.bereaved.push_back(&node);
+}
+
+void Scene::DestroyUnkept() {
+    for (Node* node : std::vector(Top().Children())) {
+        if (!node->_persistent) node->DestroyNow();
+    }
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ private:
     static void RunPhase(Component::Phase phase, void (Component::*step)());
     static void EndFrame();
     static void FreeTheDead();
+    static void DestroyUnkept();
 
     static Node& Adopt(std::unique_ptr<Node> node);
     static void Enlist(Component& component);

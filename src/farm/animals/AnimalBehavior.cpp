@@ -30,13 +30,13 @@ void Animal::PlayBehavior() {
 
 void Animal::Perform(const std::string& clip, const Callback& onComplete) {
     SetSpeedAnimation(1);
-    _behaviorLtd = DelayedCall(this, PlayAnimation(clip, 1, true), [onComplete] { onComplete(); });
+    _behaviorLtd = DelayedCall(this, PlayAnimation(clip, 1, true), onComplete);
 }
 
 void Animal::PlayStay(float time, const Callback& onComplete) {
     Halt();
     PlayAnimation("stay", 1, true);
-    _behaviorLtd = DelayedCall(this, time, [onComplete] { onComplete(); });
+    _behaviorLtd = DelayedCall(this, time, onComplete);
 }
 
 void Animal::StayFor(float time) {

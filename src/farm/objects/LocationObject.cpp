@@ -126,7 +126,7 @@ float LocationObject::PlayAnimation(const std::string& clipName, float speed, bo
         _animator->Play(clipName);
     }
     const float length = _animator->ClipLength(clipName) / speed;
-    _animationLtd = DelayedCall(this, length, [onComplete] { onComplete(); });
+    _animationLtd = DelayedCall(this, length, std::move(onComplete));
     return length;
 }
 

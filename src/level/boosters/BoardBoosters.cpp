@@ -198,9 +198,7 @@ void BoardBoosters::CheckNeedShowDescriptionBooster(const Callback& onComplete) 
 }
 
 void BoardBoosters::OnDescriptionBooster(TypeBooster type) {
-    // These two are taught after the first move.
-    if (type != TypeBooster::Undo && type != TypeBooster::Boomerang)
-        _board.GameBoardTutorial.OnDescriptionBooster(type);
+    if (!IsTaughtAfterFirstMove(type)) _board.GameBoardTutorial.OnDescriptionBooster(type);
 }
 
 }  // namespace level

@@ -31,4 +31,9 @@ inline std::string FirstUseFlag(TypeBooster type) {
     return "use_" + BoosterKey(type);
 }
 
+/// These two can only be tried out with a chip in the deck.
+inline bool IsTaughtAfterFirstMove(TypeBooster type) {
+    return type == TypeBooster::Undo || type == TypeBooster::Boomerang;
+}
+
 }  // namespace level

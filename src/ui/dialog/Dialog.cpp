@@ -216,12 +216,7 @@ void Dialog::OnChangeSafeArea(bool smoothly) {
         _root->SetLocalPositionY(-height / 2);
     };
     const float lost = frame::HeightLostAtTop();
-    _safeAreaLtd.Cancel();
-    if (smoothly) {
-        _safeAreaLtd = TweenValue(this, -_root->SizeDelta().y, lost, 0.3f, loseAtTop);
-    } else {
-        loseAtTop(lost);
-    }
+    _safeAreaLtd.Play(TweenValue(this, -_root->SizeDelta().y, lost, 0.3f, loseAtTop), smoothly);
 }
 
 int Dialog::GetMaxSortingOrder() const {

@@ -23,19 +23,11 @@ void Focus::Hide(bool smoothly, float time, float delay, Callback onComplete) {
 
 void Focus::SetPosition(Vec2 position, bool smoothly, float time, float delay) {
     const Vec2 target = _root->ToLocal(position);
-    _moveLtd.Cancel();
-    if (!smoothly) return _cutout->SetLocalPosition(target);
-    _moveLtd = TweenMoveLocal(*_cutout, target, time).Delay(delay).Eased(Ease::OutBack);
+    _moveLtd.Play(TweenMoveLocal(*_cutout, target, time).Delay(delay).Eased(Ease::OutBack), smoothly);
 }
 
 void Focus::SetSize(Vec2 size, bool smoothly, float time, float delay, Ease ease, const Callback& onComplete) {
-    if (smoothly) {
-        _sizeLtd = TweenSizeDelta(*_cutout, size, time).Delay(delay).Eased(ease).Then(onComplete);
-        return;
-    }
-    _sizeLtd.Cancel();
-    _cutout->SetSizeDelta(size);
-    onComplete();
+    _sizeLtd.Play(TweenSizeDelta(*_cutout, size, time).Delay(delay).Eased(ease).Then(onComplete), smoothly);
 }
 
 }  // namespace ui

@@ -19,15 +19,9 @@ void SubDialog::ShowDialog(Callback onComplete) {
 
 void SubDialog::HideDialog(bool smoothly, float delay, Callback onComplete) {
     _isShown = false;
-    if (smoothly) {
-        _scaleXDialogLtd = TweenScaleX(*_dialog, 0, 0.3f).Delay(delay).Eased(Ease::InBack);
-        _scaleYDialogLtd = TweenScaleY(*_dialog, 0, 0.2f).Delay(delay + 0.1f).Eased(Ease::InBack).Then(onComplete);
-        return;
-    }
-    _scaleXDialogLtd.Cancel();
-    _scaleYDialogLtd.Cancel();
-    _dialog->SetLocalScale(0);
-    onComplete();
+    _scaleXDialogLtd.Play(TweenScaleX(*_dialog, 0, 0.3f).Delay(delay).Eased(Ease::InBack), smoothly);
+    _scaleYDialogLtd.Play(TweenScaleY(*_dialog, 0, 0.2f).Delay(delay + 0.1f).Eased(Ease::InBack).Then(onComplete),
+                          smoothly);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "engine/scene/Prefab.h"
 #include "frame/CommonFunctions.h"
 #include "frame/extensions/Animation.h"
+#include "frame/extensions/Transform.h"
 #include "ui/buttons/AnimatedButton.h"
 #include "ui/widgets/Motion.h"
 
@@ -127,7 +128,7 @@ void GameItem::SetLocalEulerAnglesZ(float z) {
 }
 
 void GameItem::RotateLocalEulerAnglesZ(float to, float time, float delay, Callback onComplete, Ease easy) {
-    _rotateLtd = TweenValue(&GetNode(), GetNode().Rotation(), to, time, &Node::SetRotation)
+    _rotateLtd = frame::RotationLocalEulerAnglesZ(GetNode(), GetNode().Rotation(), to, time)
                      .Delay(delay)
                      .Eased(easy)
                      .Then(onComplete);
