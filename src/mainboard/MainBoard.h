@@ -50,8 +50,8 @@ public:
     void OpenPlayToEarnStars() const;
     void OpenPlayToBuildFarm() const;
     void BuyHeartsDialog() const;
-    /// By the conversation's name.
-    void OpenPersonsDialog(const std::string& content, float delay, Callback onHideComplete = {});
+    /// By the conversation's name. False when the dialog cannot be made, so `onHideComplete` will never run.
+    bool OpenPersonsDialog(const std::string& content, float delay, Callback onHideComplete = {});
     /// These three only show the rewards, which have been granted already.
     void OpenStarChestDialog(const state::RewardsData& rewardsData, float delay) const;
     void OpenLocationCompletedDialog(const state::RewardsData& rewardsData, bool wasTransitionToNewLocation,

@@ -46,10 +46,11 @@ void MainBoard::BuyHeartsDialog() const {
     Dialogs().OpenDialog(TypeDialog::BuyHearts);
 }
 
-void MainBoard::OpenPersonsDialog(const std::string& content, float delay, Callback onHideComplete) {
+bool MainBoard::OpenPersonsDialog(const std::string& content, float delay, Callback onHideComplete) {
     auto* dialog = Dialogs().Open<dialogs::PersonsDialog>(TypeDialog::PersonsDialog, delay, content);
     WhenHidden(dialog, onHideComplete);
     WhenHidden(dialog, {this, [this, content] { CheckNeedSpecialRewards(content, 0); }});
+    return dialog != nullptr;
 }
 
 void MainBoard::OpenStarChestDialog(const state::RewardsData& rewardsData, float delay) const {

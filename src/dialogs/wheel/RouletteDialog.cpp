@@ -20,7 +20,6 @@ using frame::Root;
 
 namespace {
 
-constexpr std::string_view GoldSpinSku = "com.durnavel.orvanta_gold_roulette";
 constexpr float SpinTime = 5;
 constexpr float FullTurnsAngle = 7 * 360;
 
@@ -61,7 +60,8 @@ void RouletteDialog::InitButtons() {
     for (const auto& button : {_closeButton, _freeSpinButton, _coinsSpinButton}) button->HideScale(false);
     _coinsSpinButton->GetBuyCoinsButton()->SetPrice(state::Roulette::GetSpinCost());
 
-    _buyCombinationsButton->Init(*_offerSettings);
+    // A catalogue without the gold spin still has a wheel, only no paid spin.
+    if (_offerSettings) _buyCombinationsButton->Init(*_offerSettings);
     _buyCombinationsButton->BindTo(*this, {this, &RouletteDialog::RealSpin});
     _buyCombinationsButton->Hide(false);
 }
@@ -174,7 +174,7 @@ void RouletteDialog::UpdateRewardItem(int index, Callback onComplete) {
 void RouletteDialog::PlaySpinComplete(TypeSpin type) {
     SpinningNow = false;
     switch (type) {
-        case TypeSpin::Free: return CreateGoldWheel();
+        case TypeSpin::Free: return _offerSettings ? CreateGoldWheel() : _coinsSpinButton->ShowScale(true);
         case TypeSpin::Coin: return _coinsSpinButton->ShowScale(true);
         case TypeSpin::Real: return _buyCombinationsButton->Show(true);
     }

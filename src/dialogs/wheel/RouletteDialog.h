@@ -14,6 +14,9 @@ class Wheel;
 
 enum class TypeSpin { Free, Coin, Real };
 
+/// The gold wheel's spin. Without it in the catalogue a free spin is followed by coin spins.
+inline constexpr std::string_view GoldSpinSku = "com.durnavel.orvanta_gold_roulette";
+
 /// The prize wheel: a free spin a day, then the gold wheel for money, and otherwise spins for coins. A prize is in the
 /// profile from the moment it is drawn; the spin only shows it.
 class RouletteDialog final : public ui::Dialog {

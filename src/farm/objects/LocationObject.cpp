@@ -113,9 +113,8 @@ void LocationObject::StartConversation() {
     const Callback done{this, [this] { OnCompleteActionPostBuild(PostBuildAction::PersonDialog); }};
     if (!IsConversationDue()) return done();
     Root().User().SetFlag(_settings->PersonsDialog(), "shown");
-    TheBoard().OpenPersonsDialog(_settings->PersonsDialog(), 0, done);
-    // Nothing opened and nothing waits to: the conversation cannot be had.
-    if (!IsDialogOpenOrQueued()) done();
+    // A conversation that cannot be made must not hold up the location, whatever else is open.
+    if (!TheBoard().OpenPersonsDialog(_settings->PersonsDialog(), 0, done)) done();
 }
 
 float LocationObject::PlayAnimation(const std::string& clipName, float speed, bool smoothly, Callback onComplete) {

@@ -3,6 +3,8 @@
 #include "farm/objects/BuildObject.h"
 #include "mainboard/home/buttons/StarChestButton.h"
 #include "play/farm/FarmFixture.h"
+#include "support/AssetOverlay.h"
+#include "ui/dialog/InfoDialog.h"
 
 namespace farm {
 namespace {
@@ -125,6 +127,18 @@ TEST_F(FarmBuilding, AConversationThatCannotRunCountsAsDone) {
     Buy("house");
     User().SetFlag("02_build_house", "shown");
     EXPECT_THAT(SitThrough(), ElementsAre(ObjectFound));
+    EXPECT_THAT(ShownOffers(), ElementsAre("dog"));
+}
+
+TEST_F(FarmBuilding, AConversationThatCannotBeMadeUnderAnotherDialogCountsAsDone) {
+    support::AssetOverlay assets;
+    assets.Write("Prefabs/Dialogs/PersonsDialog.xml", R"(<Node from="Prefabs/Dialogs/Wait"/>)");
+    StartAt({}, 0, 1);
+    Buy("house");
+    ASSERT_TRUE(WaitForDialog(ObjectFound));
+    // Opens as the found object leaves, so it is open when the conversation is asked for.
+    Dialogs().AddToQueue({this, [] { Dialogs().Open<ui::InfoDialog>(Info, 0, "Header", "Message"); }});
+    EXPECT_THAT(SitThrough(), ElementsAre(Info));
     EXPECT_THAT(ShownOffers(), ElementsAre("dog"));
 }
 

@@ -1,11 +1,15 @@
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "RewardsFixture.h"
 #include "dialogs/wheel/RouletteDialog.h"
 #include "dialogs/wheel/RouletteRewardItem.h"
+#include "engine/resources/Resources.h"
 #include "frame/CommonFunctions.h"
 #include "frame/EnumHelper.h"
+#include "platform/Files.h"
 #include "state/settings/GameSettings.h"
+#include "support/AssetOverlay.h"
 
 namespace {
 
@@ -107,6 +111,23 @@ TEST_F(WheelTest, TheFreeSpinLeadsToTheGoldWheel) {
     EXPECT_EQ(Won(), UnderThePointer());
     EXPECT_TRUE(CountBoosters() == 5 || User().GetUnlimitedHeartsTime() > 1700);
     EXPECT_TRUE(WaitUntil([&] { return CanTap("GoldSpin/Real"); }));
+    ExpectItCloses();
+}
+
+TEST_F(WheelTest, WithoutTheGoldSpinOnSaleTheFreeSpinLeadsBackToTheCoinSpin) {
+    constexpr auto Catalogue = "Data/OffersSettings/OffersController.json";
+    auto catalogue = nlohmann::json::parse(*platform::ReadFile(*engine::Resources::Locate(Catalogue)));
+    auto& offers = catalogue["offers"];
+    std::erase_if(offers.get_ref<nlohmann::json::array_t&>(),
+                  [](const auto& offer) { return offer["sku"] == dialogs::GoldSpinSku; });
+    support::AssetOverlay assets;
+    assets.Write(Catalogue, catalogue.dump());
+
+    Open(0);
+    TapWhenSettled("FreeSpin");
+    AwaitTheEndOfTheSpin();
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("CoinsSpin"); }));
+    EXPECT_FALSE(CanTap("GoldSpin/Real") || CanTap("GoldSpin/Advertising"));
     ExpectItCloses();
 }
 
