@@ -28,6 +28,7 @@ TEST_F(ControlsTest, HitsFollowDrawOrderAndPassWhatCannotTakeThem) {
         <Node scale="0"><Button name="flat" size="400 400" order="2"/></Node>
         <CanvasGroup name="Locked" blocksRaycasts="false"><Button name="locked" size="400 400" order="2"/></CanvasGroup>
         <RectMask name="Mask" size="10 10" pos="300 0"><Button name="masked" size="900 900" order="2"/></RectMask>
+        <RectMask name="Cut" size="100 100" pos="0 -300" inset="0 60 0 0"><Button name="cut" stretch="all"/></RectMask>
         <Button name="off" size="50 50" pos="0 150" interactable="false"/></Node>)");
     Tap({0, 0});
     EXPECT_EQ(Input::Selected(), root.Find("mirrored"));
@@ -35,7 +36,9 @@ TEST_F(ControlsTest, HitsFollowDrawOrderAndPassWhatCannotTakeThem) {
     EXPECT_EQ(Input::Selected(), nullptr);
     Swipe({0, 0}, {150, 0}, 3);
     Tap({150, 0});
-    EXPECT_EQ(clicked, "mirroredbehind");
+    Tap({0, -290});
+    Tap({0, -330});
+    EXPECT_EQ(clicked, "mirroredbehindcut");
 }
 
 TEST_F(ControlsTest, ADragFromAButtonScrollsGlidesAndSettlesAtTheEdge) {

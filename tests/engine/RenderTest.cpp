@@ -101,6 +101,8 @@ TEST_F(RenderTest, MasksClipNestAndEnd) {
     const std::pair<std::string, std::vector<Probe>> cases[] = {
         {"<Node name='M' size='100'><RectMask/><Image name='I' size='120' rotation='45'/></Node>",
          {{{45, 0}, White}, {{55, 0}, Black}, {{48, 48}, Black}}},
+        {"<Node name='M' size='100'><RectMask inset='0 30 0 0'/><Image name='I' size='120'/></Node>",
+         {{{0, 15}, White}, {{0, 25}, Black}, {{0, -45}, White}}},
         {R"(<Image name='Outer' sprite='Test/disc' pos='-25 0' color='#0000FF'><Mask/>
               <Image name='Inner' sprite='Test/disc' pos='50 0'><Mask showImage='false'/>
                 <Image name='I' size='400' color='#FF0000'/>

@@ -9,12 +9,21 @@ REGISTER_COMPONENT(RectMask);
 REGISTER_COMPONENT(Mask);
 REGISTER_COMPONENT(CutOut);
 
+void RectMask::Describe(Fields& fields) {
+    fields("inset", _inset);
+}
+
+Rect RectMask::LocalArea() const {
+    const Rect rect = GetNode().LocalRect();
+    return {rect.min + Vec2(_inset.left, _inset.bottom), rect.max - Vec2(_inset.right, _inset.top)};
+}
+
 void RectMask::ModifyDraw(DrawState& state) {
-    state.clip = state.clip.Intersection(GetNode().WorldRect());
+    state.clip = state.clip.Intersection(GetNode().World() * LocalArea());
 }
 
 bool RectMask::AcceptsHit(Vec2 point) const {
-    return GetNode().Contains(point);
+    return !GetNode().World().IsDegenerate() && LocalArea().Contains(GetNode().ToLocal(point));
 }
 
 void ShapeMask::ModifyDraw(DrawState& state) {

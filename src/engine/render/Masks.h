@@ -6,11 +6,18 @@ namespace engine {
 
 class Image;
 
-/// Clips drawing and presses below it to its node's rectangle. The cheap mask: prefer it.
+/// Clips drawing and presses below it to its node's rectangle, less `inset` (left top right bottom), so that a list
+/// can be cut at the edge of a header that overlaps it without changing how it scrolls. The cheap mask: prefer it.
 class RectMask final : public Component {
 public:
+    void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
     bool AcceptsHit(Vec2 point) const override;
+
+private:
+    Rect LocalArea() const;
+
+    Insets _inset;
 };
 
 /// Keeps either what is inside an image's shape or what is outside it.

@@ -1,3 +1,5 @@
+#include "engine/controls/Input.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/core/Screen.h"
 #include "farm/Farm.h"
 #include "frame/MainScene.h"
@@ -6,6 +8,7 @@
 #include "mainboard/locations/LocationItem.h"
 #include "mainboard/locations/LocationsScreen.h"
 #include "play/mainboard/HomeFixture.h"
+#include "support/Services.h"
 #include "ui/effects/GrayscaleObjects.h"
 #include "ui/widgets/ToggleButton.h"
 
@@ -100,6 +103,100 @@ TEST_F(ScreensTest, TheListOpensOnTheCurrentLocationEveryTime) {
         GoTo("Home");
     }
 }
+
+struct Shape {
+    const char* name;
+    Vec2 size;
+    float safeInset;
+};
+
+/// A list that runs on under a screen's header is cut at the header's lower edge, for drawing and for taps.
+class ListUnderHeaderTest : public support::HomeFixture, public WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        options.screen = GetParam().size;
+        options.device.safeInset = GetParam().safeInset;
+    }
+
+    /// Drags the list up and holds still before letting go, so that it stops with the button's lower edge just above
+    /// the header's; then taps the part of the button that lies beside the signboard.
+    void TapJustAboveTheEdge(std::string_view header, std::string_view button) {
+        const Node* found = harness::FindNode(header);
+        const Node* shown = harness::FindNode(button);
+        ASSERT_TRUE(found && shown) << header << ", " << button;
+        const Node &roof = *found, &card = *shown;
+        const float edge = roof.WorldRect().min.y;
+        const Vec2 from{0, edge - 600};
+        Down(from);
+        Move(from + Vec2(0, edge + 10 - card.WorldRect().min.y));
+        Wait(0.3f);
+        Up();
+        Wait(0.5f);
+        Shot(fmt::format("{}_{}", GetParam().name, header.substr(0, header.find('/'))));
+
+        const Rect target = card.WorldRect();
+        const Vec2 point{(std::max(target.min.x, roof.Find("Signboard/Board")->WorldRect().max.x) + target.max.x) / 2,
+                         edge + 30};
+        ASSERT_TRUE(target.Contains(point)) << "the button never came under the header";
+        ExpectNothingOfTheListAbove(roof, *card.Parent());
+        Tap(point);
+        Wait(1);
+    }
+
+    /// No point of the header's strip reaches the list: neither a card nor the list's own drag area.
+    static void ExpectNothingOfTheListAbove(const Node& header, const Node& inside) {
+        const Node* list = &inside;
+        while (list && !list->Get<engine::ScrollView>()) list = list->Parent();
+        const Rect strip = header.WorldRect();
+        for (float y = strip.min.y + 1; y < strip.max.y; y += 20) {
+            for (float x = strip.min.x + 1; x < strip.max.x; x += 20) {
+                const Node* hit = engine::Input::HitTest({x, y});
+                while (hit && hit != list) hit = hit->Parent();
+                ASSERT_FALSE(hit) << "the list takes a tap at " << x << ", " << y << " above " << strip.min.y;
+            }
+        }
+    }
+};
+
+TEST_P(ListUnderHeaderTest, NothingOfAListShowsOrTakesATapAboveTheHeader) {
+    harness::BuildFarm(profile, 1, 3, 0);
+    profile.hearts = 0;
+    profile.timeToRegenerateHeart = 900;
+    StartAtHome(12);
+
+    GoTo("Store");
+    TapJustAboveTheEdge("StoreScreen/Header", "StoreScreen/small_pack/Real");
+    EXPECT_FALSE(CanTap("ConfirmPurchase"));
+    EXPECT_TRUE(CanTap("StoreScreen/Purse"));
+    TapControl("medium_pack/Real");
+    support::CancelPurchase(*this);
+
+    GoTo("Locations");
+    TapJustAboveTheEdge("LocationsScreen/Header", "LocationsScreen/Visit");
+    EXPECT_FALSE(CanTap("Viewer/Close"));
+    TapControl("Visit");
+    Wait(1);
+    EXPECT_TRUE(TapControl("Viewer/Close"));
+
+    GoTo("Home");
+    TapControl("Top/Hearts");
+    WaitForDialog(ui::TypeDialog::BuyHearts);
+    Wait(1);
+    TapControl("BuyThree");
+    WaitForDialog(ui::TypeDialog::Store);
+    Wait(2);
+    TapControl("Store/More");
+    Wait(2);
+    TapJustAboveTheEdge("Store/Header", "Store/small_pack/Real");
+    EXPECT_FALSE(CanTap("ConfirmPurchase"));
+    TapControl("Store/Close");
+    EXPECT_TRUE(WaitUntil([] { return !IsOpen(ui::TypeDialog::Store); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ListUnderHeaderTest,
+                         Values(Shape{"normal", {1080, 1920}, 0}, Shape{"tall", {1080, 2340}, 0},
+                                Shape{"wide", {1440, 1920}, 0}, Shape{"notch", {1080, 2340}, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ScreenTextsTest : public support::HomeFixture, public WithParamInterface<platform::SystemLanguage> {};
 
