@@ -37,6 +37,7 @@ public:
 
     /// It waits for a press on something that is not there, and so could never end.
     bool IsStuck() const { return _needsTarget && !_target; }
+    const FocusTarget& Target() const { return _target; }
     void ReleaseTarget();
 
 protected:
