@@ -24,6 +24,7 @@
 #include "state/farm/FarmSettings.h"
 #include "support/Level.h"
 #include "ui/dialog/DialogsController.h"
+#include "ui/dialog/Focus.h"
 #include "ui/items/GameItem.h"
 
 // Shows everything that has words on it, in every language and on every shape of screen. With ORVANTA_SHOTS set it
@@ -127,14 +128,39 @@ protected:
         CloseDialogs();
     }
 
+    static Rect Light(const TutorialDialog& dialog) { return dialog.GetFocus().GetNode().Find("Cutout")->WorldRect(); }
+
+    /// Where a player would press to go on: on what the spotlight shows, or anywhere while it is off.
+    void TapTheLight(const TutorialDialog& dialog) {
+        Tap(Light(dialog).Center());
+        Wait(1.5f);
+    }
+
+    /// Where what the step points at is drawn, or the light where it points at nothing.
+    static std::optional<Rect> Pointed(const TutorialDialog& dialog) {
+        if (const Node* target = dialog.FocusedNode()) return harness::DrawnArea(*target);
+        return Light(dialog).Size().x > 1 ? std::optional(Light(dialog)) : std::nullopt;
+    }
+
+    /// The speaker stands beside what the step points at, never over it.
+    static void ExpectBubbleBesideTheTarget(const TutorialDialog& dialog, const std::string& step) {
+        const std::optional<Rect> pointed = Pointed(dialog);
+        if (!pointed) return;
+        for (const char* part : {"Paper", "NameTag"}) {
+            const Rect rect = dialog.GetNode().Find(part)->WorldRect();
+            EXPECT_FALSE(rect.Overlaps(*pointed)) << step << ": " << part;
+        }
+    }
+
     void InspectTutorial(const std::string& name) {
-        Root().TutorialController().OpenTutorial(name);
+        if (Tutorial() != name) Root().TutorialController().OpenTutorial(name);
         ASSERT_TRUE(WaitForDialog(TypeDialog::Tutorial)) << name;
         auto& dialog = dynamic_cast<TutorialDialog&>(*Dialogs().SearchDialogByType(TypeDialog::Tutorial));
         for (int number = 0; const TutorialPhrase& phrase : dialog.GetTutorialData().TutorialPhrases) {
-            if (number++ > 0) dialog.ShowNextPhrase(true);
+            if (number++ > 0) TapTheLight(dialog);
             Inspect(fmt::format("tutorial_{}_{}", name, number), 2);
             EXPECT_THAT(Texts(), testing::Contains(frame::Tr(phrase._textId))) << name;
+            ExpectBubbleBesideTheTarget(dialog, fmt::format("{} {}", name, number));
         }
         dialog.Hide(true);
         Wait(1);
@@ -258,8 +284,8 @@ TEST_P(GalleryTest, Level) {
 
 TEST_P(GalleryTest, HomeTutorials) {
     StartAtHome();
-    for (const char* name : {"first_build", "buying_dog", "play_second_level", "update_build_for_stars",
-                             "open_battle_pas", "open_money_box"}) {
+    for (const char* name :
+         {"buying_dog", "play_second_level", "update_build_for_stars", "open_battle_pas", "open_money_box"}) {
         InspectTutorial(name);
     }
     for (const auto& [host, name] :
@@ -269,6 +295,19 @@ TEST_P(GalleryTest, HomeTutorials) {
         InspectTutorial(name);
         CloseDialogs();
     }
+}
+
+TEST_P(GalleryTest, FirstBuild) {
+    // Where every player meets it: back from the first level, with the star for the first offer.
+    const bool hasBanner = profile.moneyBox.enableBanner;
+    profile = harness::SeasonedProfile(2);
+    profile.moneyBox.enableBanner = hasBanner;
+    harness::ClearFlag(profile, "first_build");
+    harness::BuildFarm(profile, 1, 1, 0);
+    profile.countStar = 1;
+    Start(profile.ToJson(false));
+    ASSERT_TRUE(WaitUntil([] { return Tutorial() == "first_build"; }));
+    InspectTutorial("first_build");
 }
 
 TEST_P(GalleryTest, Story) {

@@ -107,6 +107,34 @@ TEST_F(StoryTest, AFirstLaunchLeadsFromTheCutSceneToTheDogsPresent) {
     EXPECT_THAT(steps, ElementsAre("1", "2", "0", "0"));
 }
 
+TEST_F(StoryTest, TheFirstBuildCarriesAGhostOfTheHammerFromTheIconToTheTarget) {
+    PrepareProfile(2, {"first_build"});
+    harness::BuildFarm(profile, 1, 1, 0);
+    profile.countStar = 1;
+    Start(profile);
+    WaitForTutorial("first_build");
+    const Node& guide = *harness::FindNode("Offer_house/Guide");
+    EXPECT_FALSE(guide.IsActive());
+
+    TapOffer("house");
+    ASSERT_TRUE(guide.IsActive());
+    const float way = glm::distance(PartOfOffer("house", "Icon"), PartOfOffer("house", "Target"));
+    std::vector<float> left;
+    for (int frame = 0; frame < 14; ++frame) {
+        Shot(fmt::format("first_build_guide_{:02}", frame));
+        left.push_back(glm::distance(PartOfOffer("house", "Ghost"), PartOfOffer("house", "Target")));
+        Wait(0.15f);
+    }
+    EXPECT_NEAR(std::ranges::max(left), way, 1);
+    EXPECT_NEAR(std::ranges::min(left), 0, 1);
+    EXPECT_GE(std::ranges::count_if(guide.Children(),
+                                    [](const Node* dot) { return dot->Name() == "Dot" && dot->IsActive(); }),
+              2);
+
+    PayForOffer("house");
+    EXPECT_FALSE(guide.IsActive());
+}
+
 TEST_F(StoryTest, SkippingShowsEveryEntryOnceOnItsSpeakersSide) {
     Start();
     TapControl("CutScene/Skip");

@@ -4,6 +4,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Graphic.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 
@@ -75,6 +76,19 @@ std::vector<VisibleText> VisibleTexts() {
                          node.GetInParent<ScrollView>() != nullptr});
     }
     return texts;
+}
+
+std::optional<Rect> DrawnArea(const Node& node) {
+    Scene::RebuildLayout();
+    std::optional<Rect> area;
+    for (const DrawItem& item : Collect(Placed::Kind::Graphic)) {
+        const auto* graphic = dynamic_cast<const Graphic*>(item.placed);
+        if (!graphic || !graphic->GetNode().IsWithin(node) || item.state.alpha * graphic->Alpha() < 0.01f) continue;
+        const Rect part = VisiblePart(item);
+        if (IsInsideOut(part) || part.Size().x * part.Size().y <= 0) continue;
+        area = area ? area->Union(part) : part;
+    }
+    return area;
 }
 
 bool PathMatches(std::string_view path, std::string_view name) {

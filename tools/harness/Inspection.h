@@ -31,6 +31,9 @@ std::vector<Control> ReachableControls();
 /// Back to front.
 std::vector<VisibleText> VisibleTexts();
 
+/// Where the pictures and texts of `node` and below are drawn and can be seen, in the world; null when nowhere.
+std::optional<engine::Rect> DrawnArea(const engine::Node& node);
+
 /// Whether `name` is the end of the path in whole names. "Panel/Close" also matches with levels between the two.
 bool PathMatches(std::string_view path, std::string_view name);
 /// The frontmost reachable control whose path matches.

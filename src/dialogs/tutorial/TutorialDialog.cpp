@@ -57,6 +57,10 @@ void TutorialDialog::CreateBubble() {
     place.localPosition ? bubble.SetLocalPosition(*place.localPosition) : bubble.SetAnchoredPosition(position);
 }
 
+const Node* TutorialDialog::FocusedNode() const {
+    return _script->Target() ? &_script->Target().GetNode() : nullptr;
+}
+
 void TutorialDialog::OnChangeSafeArea(bool smoothly) {
     if (_script->FollowsSafeArea()) Dialog::OnChangeSafeArea(smoothly);
 }

@@ -28,6 +28,8 @@ public:
     void OnChangeSafeArea(bool smoothly) override;
 
     const TutorialData& GetTutorialData() const { return _tutorialData; }
+    /// What the step points at; null while it points at nothing.
+    const Node* FocusedNode() const;
 
     // For the scripts.
     void ShowNextPhrase(bool smoothly);

@@ -37,7 +37,9 @@ public:
 
     /// It waits for a press on something that is not there, and so could never end.
     bool IsStuck() const { return _needsTarget && !_target; }
-    void ReleaseTarget();
+    const FocusTarget& Target() const { return _target; }
+    /// Gives back whatever the script has changed on the screen.
+    virtual void ReleaseTarget();
 
 protected:
     /// The order of a target inside another dialog.

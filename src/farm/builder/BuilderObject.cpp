@@ -7,6 +7,7 @@
 #include "farm/builder/BuilderButton.h"
 #include "farm/builder/DescriptionPanel.h"
 #include "farm/builder/DirectionArrow.h"
+#include "farm/builder/DragGuide.h"
 #include "farm/builder/DragObject.h"
 #include "farm/builder/DragTarget.h"
 #include "farm/locations/Location.h"
@@ -38,6 +39,7 @@ void BuilderObject::Describe(Fields& fields) {
     fields("directionArrow", _directionArrow);
     fields("builderButton", _builderButton);
     fields("dragTarget", _dragTarget);
+    fields("dragGuide", _dragGuide);
 }
 
 void BuilderObject::Init(Location& location, state::LocationObjectSettings& settings, Sprite picture) {
@@ -52,6 +54,7 @@ void BuilderObject::Init(Location& location, state::LocationObjectSettings& sett
     Node* icon =
         _dragObject->Init(Prefab(fmt::format("Prefabs/Farms/BuilderObjects/{}", isAnimal ? "Animal" : "Hammer")));
     if (icon && isAnimal) icon->GetInChildren<Image>()->SetSprite(picture);
+    if (icon) _dragGuide->SetPicture(icon->GetInChildren<Image>()->GetSprite());
 
     Bind(_builderButton->GetButton(), {this, &BuilderObject::OnClickBuilderButton});
     UpdateProgress(false, 0);
@@ -69,6 +72,7 @@ void BuilderObject::SetSortingLayerAndOrder(std::string_view layer, int order) {
     _descriptionPanel->SetSortingLayerAndOrder(layer, order + step);
     _builderButton->SetSortingLayerAndOrder(layer, order + 2 * step);
     _readyParticle->SetSortingLayerAndOrder(layer, order + 3 * step);
+    _dragGuide->SetSortingLayerAndOrder(layer, order + 3 * step + step / 2);
     _dragObject->SetSortingLayerAndOrder(layer, order + 4 * step);
 }
 
@@ -144,6 +148,7 @@ void BuilderObject::Open(bool smoothly) {
         const Vec2 target = _dragTarget->GetNode().Position();
         _dragObject->UpdateRotation(target);
         _directionArrow->UpdateRotation(target);
+        _isUnfolded = true;
         _dragObject->SetOpenStay();
         _directionArrow->Show(smoothly);
         _dragTarget->Show(smoothly);
@@ -174,6 +179,7 @@ void BuilderObject::Close(bool smoothly) {
 /// Every way out of the open state comes through here, so the location always hears of it.
 void BuilderObject::Fold(bool smoothly, const Callback& onFolded) {
     SetOpen(false);
+    _isUnfolded = false;
     if (std::exchange(_dragNow, false)) _dragObject->MoveBack();
     RestIcon();
     _builderButton->SetPressFeedback(true);
@@ -182,6 +188,14 @@ void BuilderObject::Fold(bool smoothly, const Callback& onFolded) {
     _directionArrow->Hide(smoothly);
     _descriptionPanel->Hide(smoothly, onFolded);
     if (_location) _location->CloseBuilderObject(*this);
+}
+
+void BuilderObject::UpdateGuide() {
+    const bool guides = GuideTheDrag && _isUnfolded && !_dragNow && !LockDrag;
+    if (guides == _dragGuide->IsShown()) return;
+    _dragGuide->SetShown(guides);
+    // Its trail takes the small arrow's place.
+    if (_isUnfolded) guides ? _directionArrow->Hide(true) : _directionArrow->Show(true);
 }
 
 bool BuilderObject::TakesInput() const {
@@ -197,6 +211,7 @@ bool BuilderObject::GameObjectClickHandler(Node* selectedObj) {
 void BuilderObject::Update() {
     Interactable::Update();
     if (IsLocked()) _remainingTimeLockState -= Time::Delta();
+    UpdateGuide();
     if (!TakesInput()) {
         // The release would go unseen, and leave the icon stuck to the pointer.
         if (std::exchange(_dragNow, false)) _dragObject->MoveBack();

@@ -17,6 +17,7 @@ namespace farm {
 class BuilderButton;
 class DescriptionPanel;
 class DirectionArrow;
+class DragGuide;
 class DragObject;
 class DragTarget;
 class Location;
@@ -61,12 +62,15 @@ public:
     bool LockClosed = false;
     /// Set once the object is paid for.
     bool LockDrag = false;
+    /// While open and waiting for the drag, it shows the way from the icon to the target.
+    bool GuideTheDrag = false;
 
 private:
     void Update() override;
     bool GameObjectClickHandler(Node* selectedObj) override;
     bool IsLocked() const { return _remainingTimeLockState > 0; }
     bool TakesInput() const;
+    void UpdateGuide();
     void OnClickBuilderButton() { _isOpen ? Close(true) : Open(true); }
     void OnChangeStarCount(bool smoothly);
     void UpdateProgress(bool smoothly, float delay);
@@ -86,12 +90,15 @@ private:
     Ref<DirectionArrow> _directionArrow;
     Ref<BuilderButton> _builderButton;
     Ref<DragTarget> _dragTarget;
+    Ref<DragGuide> _dragGuide;
     Ref<Location> _location;
 
     bool _isEnable = false;
     bool _isShown = false;
     bool _isOpen = false;
     bool _isClosing = false;
+    /// Open, with its panel, arrow and target on their way in.
+    bool _isUnfolded = false;
     float _remainingTimeLockState = 0;
     bool _dragNow = false;
     bool _wasDragDistanceExceeded = false;

@@ -57,10 +57,18 @@ public:
         Spotlight(Vec2(250), {this, [this] { _target.Lift(_dialog, _dialog.GetRoot()); }});
     }
 
+    void ReleaseTarget() override {
+        if (_guided) _guided->GuideTheDrag = false;
+        OfferScript::ReleaseTarget();
+    }
+
 private:
     void OnOpenBuilderObject(farm::BuilderObject& builder) {
         if (_dialog.WillBeHide || !_target) return;
         builder.LockClosed = true;
+        // A small arrow beside the icon is easily missed while the text asks to follow it.
+        builder.GuideTheDrag = true;
+        _guided = builder;
         _dialog.ShowNextPhrase(true);
         // A quick tap may have come before the spotlight had opened.
         _target.Lift(_dialog, _dialog.GetRoot());
@@ -68,6 +76,8 @@ private:
         _dialog.GetFocus().FocusToPosition(widget.Position() + Vec2(0, 160 * widget.WorldScale().y),
                                            Vec2(740, 520) * widget.LocalScale(), true, true, 0.3f, 0);
     }
+
+    Ref<farm::BuilderObject> _guided;
 };
 
 class BuyingDog final : public OfferScript {
