@@ -10,6 +10,7 @@ class Image;
 class RectMask final : public Component {
 public:
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
     bool AcceptsHit(Vec2 point) const override;
 };
 
@@ -17,6 +18,7 @@ public:
 class ShapeMask : public Component {
 public:
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
 
     /// Null once the image is gone.
     Image* Shape() const;
