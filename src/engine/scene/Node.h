@@ -14,7 +14,7 @@ namespace engine {
 struct Blueprint;
 
 /// A place in the scene tree: a transform, a rectangle and components. Keep a `Ref<Node>`, never a pointer.
-class alignas(64) Node final : public Object {
+class Node final : public Object {
 public:
     /// Without a parent the node joins the top of the scene.
     static Node& Create(std::string name, Node* parent = nullptr);
@@ -186,7 +186,7 @@ private:
     void RefreshRect(bool pivotMoved = false);
     void InvalidateWorld();
 
-    // What every frame's walk over the tree reads comes first, so that a node costs it two cache lines.
+    // What every frame's walk over the tree reads comes first, on as few cache lines as can be.
     bool _activeSelf = true, _active = true, _persistent = false, _dying = false;
     mutable bool _worldValid = false;
     Vec2 _scale{1, 1};
