@@ -3,6 +3,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Layout.h"
+#include "engine/render/Image.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Fields.h"
 
@@ -115,6 +116,26 @@ TEST_F(SceneTest, GroupsSortAsOnePieceAndCanvasesLeaveThem) {
     std::string order;
     for (const DrawItem& item : items) order += item.placed->GetNode().Name();
     EXPECT_EQ(order, "abcde");
+}
+
+TEST_F(SceneTest, ComponentsAddedOrRemovedWhilePlayingJoinOrLeaveTheDrawing) {
+    Node& node = Make(R"(<Node><Image name="a"/><Node name="b"/></Node>)");
+    const auto drawn = [] {
+        std::vector<DrawItem> items;
+        CollectInDrawOrder(Placed::Kind::Graphic, items);
+        std::string names;
+        for (const DrawItem& item : items) names += item.placed->GetNode().Name();
+        return names;
+    };
+    Image& added = node.Find("b")->Add<Image>();
+    EXPECT_EQ(drawn(), "ab");
+    CanvasGroup& fade = node.Add<CanvasGroup>();
+    fade.SetAlpha(0);
+    EXPECT_EQ(drawn(), "");
+    fade.Remove();
+    added.Remove();
+    Step();
+    EXPECT_EQ(drawn(), "a");
 }
 
 TEST_F(SceneTest, ATemplateBuildsOnAnother) {

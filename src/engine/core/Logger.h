@@ -23,9 +23,10 @@ public:
     static inline Event<LogLevel, std::string_view> OnLine;
 };
 
-/// Runs one step or callback of the game, so that a dead reference in it is logged and costs only that step.
-template <class F>
-void Guarded(std::string_view where, F&& function) {
+/// Runs one step or callback of the game, so that a dead reference in it is logged and costs only that step. `where`
+/// is read only then, so that naming the node costs the frame's steps no visit to its memory.
+template <class Where, class F>
+void Guarded(const Where& where, F&& function) {
     try {
         function();
     } catch (const DeadReference& error) {

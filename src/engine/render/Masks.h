@@ -12,6 +12,7 @@ class RectMask final : public Component {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
     bool AcceptsHit(Vec2 point) const override;
 
 private:
@@ -24,6 +25,7 @@ private:
 class ShapeMask : public Component {
 public:
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
 
     /// Null once the image is gone.
     Image* Shape() const;

@@ -50,6 +50,8 @@ public:
     virtual Placed* AsPlaced() { return nullptr; }
     /// Changes how this node and everything below it is drawn.
     virtual void ModifyDraw(DrawState&) {}
+    /// True where `ModifyDraw` is overridden: the walk through the scene visits only these and the placed ones.
+    virtual bool ModifiesDraw() const { return false; }
     /// Answers false to let a press at that world point pass through this node and everything below it.
     virtual bool AcceptsHit(Vec2 /*point*/) const { return true; }
 

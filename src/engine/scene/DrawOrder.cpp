@@ -15,7 +15,7 @@ void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<D
     if (!node.IsActiveSelf() || node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
 
     const SortingGroup* outerGroup = state.group;
-    for (const auto& component : node.Components()) {
+    for (Component* component : node.DrawingComponents()) {
         if (component->IsRunning()) component->ModifyDraw(state);
     }
     if (kind == Placed::Kind::Graphic && state.alpha <= 0) return;
@@ -25,7 +25,7 @@ void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<D
     if (opensGroup) state.order = 0;
 
     const size_t first = items.size();
-    for (const auto& component : node.Components()) {
+    for (Component* component : node.DrawingComponents()) {
         Placed* placed = component->IsRunning() ? component->AsPlaced() : nullptr;
         if (placed && placed->GetKind() == kind)
             placed->ApplySorting(items.emplace_back(DrawItem{placed, state}).state);

@@ -186,6 +186,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
         component->_dying = true;
         component->MarkDead();
     }
+    if (component->AsPlaced() || component->ModifiesDraw()) _drawing.push_back(component.get());
     return *_components.emplace_back(std::move(component));
 }
 

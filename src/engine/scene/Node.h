@@ -128,6 +128,8 @@ public:
     // Components. The getters answer null when there is none.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Those that are placed or change how everything below is drawn, in the same order.
+    const std::vector<Component*>& DrawingComponents() const { return _drawing; }
 
     template <class T>
     T& Add() {
@@ -184,20 +186,24 @@ private:
     void RefreshRect(bool pivotMoved = false);
     void InvalidateWorld();
 
+    // What every frame's walk over the tree reads comes first, on as few cache lines as can be.
+    bool _activeSelf = true, _active = true, _persistent = false, _dying = false;
+    mutable bool _worldValid = false;
+    Vec2 _scale{1, 1};
+    std::vector<Node*> _children;
+    std::vector<Component*> _drawing;
+    Node* _parent = nullptr;
+    Vec2 _size, _pivot{0.5f, 0.5f};
+    mutable Affine _world;
+
+    Vec2 _localPosition, _anchoredPosition;
+    float _rotation = 0, _rotationY = 0;
+    Vec2 _sizeDelta, _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f};
     std::string _name, _tag, _layer;
     /// What it was built from, for cloning.
     std::shared_ptr<const Blueprint> _blueprint;
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
+    /// Last, so that the components go while the rest of the node is still whole.
     std::vector<std::unique_ptr<Component>> _components;
-
-    Vec2 _localPosition, _anchoredPosition, _scale{1, 1};
-    float _rotation = 0, _rotationY = 0;
-    Vec2 _size, _sizeDelta, _pivot{0.5f, 0.5f}, _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f};
-    mutable Affine _world;
-    mutable bool _worldValid = false;
-
-    bool _activeSelf = true, _active = true, _persistent = false, _dying = false;
 };
 
 }  // namespace engine

@@ -109,7 +109,10 @@ void Scene::FreeTheDead() {
             }
             std::erase(owners, nullptr);
         };
-        for (Node* node : std::exchange(scene.bereaved, {})) bury(node->_components);
+        for (Node* node : std::exchange(scene.bereaved, {})) {
+            std::erase_if(node->_drawing, [](const Component* component) { return !component->IsAlive(); });
+            bury(node->_components);
+        }
         bury(scene.nodes);
         for (auto& object : dead) object.reset();
     }

@@ -45,6 +45,7 @@ class Canvas final : public Sortable {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
 
 private:
     bool _ignoreMasks = false;
@@ -54,6 +55,7 @@ private:
 class SortingGroup final : public Sortable {
 public:
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
 };
 
 /// Fades everything below it, and can let presses pass through.
@@ -61,6 +63,7 @@ class CanvasGroup final : public Component {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
+    bool ModifiesDraw() const final { return true; }
     bool AcceptsHit(Vec2) const override { return _blocksRaycasts; }
 
     float Alpha() const { return _alpha; }

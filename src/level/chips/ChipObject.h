@@ -75,6 +75,8 @@ private:
     void Shake(std::size_t step, float delay);
     void CancelScaleAndAlpha();
 
+    // Every frame's step reads it, so it comes first, beside what the scene itself reads.
+    std::shared_ptr<ChipInfo> _chipInfo;
     Ref<Node> _root;
     Ref<BoxCollider> _boxCollider;
     Ref<Canvas> _canvas;
@@ -84,7 +86,6 @@ private:
     Ref<ChipImage> _availableChipImage, _unavailableChipImage;
     TweenSlot _scaleLtd, _scaleXLtd, _scaleYLtd, _moveRootLtd, _moveLtd, _alphaLtd;
     Vec2 _initRootPosition{};
-    std::shared_ptr<ChipInfo> _chipInfo;
 };
 
 }  // namespace level

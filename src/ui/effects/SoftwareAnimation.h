@@ -40,8 +40,9 @@ private:
     void Update() override;
     virtual void Apply(Vec2 value) = 0;
 
-    std::vector<Curve> _curves;
+    // Every frame's step reads the run, so it comes first, beside what the scene itself reads.
     Run _run;
+    std::vector<Curve> _curves;
 };
 
 }  // namespace ui
