@@ -41,6 +41,23 @@ TEST_F(ControlsTest, HitsFollowDrawOrderAndPassWhatCannotTakeThem) {
     EXPECT_EQ(clicked, "mirroredbehindcut");
 }
 
+TEST_F(ControlsTest, HitsFindAreasWhereverTheyAreAddedOrMoved) {
+    Node& root = MakeAndListen(R"(<Node><Node name="Empty"><Node name="Deep"/></Node><Node name="Other"/></Node>)");
+    Node& other = *root.Find("Other");
+    Node& added = Node::Create("added", root.Find("Deep"));
+    added.SetSize({100, 100});
+    added.Add<Button>().OnClick.Subscribe(this, [this] { clicked += '+'; });
+    Tap({0, 0});
+    added.SetParent(other);
+    root.Find("Empty")->DestroyNow();
+    Tap({0, 0});
+    other.SetParent(nullptr);
+    Tap({0, 0});
+    other.DestroyNow();
+    Tap({0, 0});
+    EXPECT_EQ(clicked, "+++");
+}
+
 TEST_F(ControlsTest, ADragFromAButtonScrollsGlidesAndSettlesAtTheEdge) {
     Node& root = MakeAndListen(R"(<Node size="400 400"><ScrollView content="@Content"/>
         <Node name="Content" anchor="top" pivot="top" size="400 900"><Button name="row" stretch="all"/></Node></Node>)");

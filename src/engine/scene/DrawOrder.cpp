@@ -13,6 +13,7 @@ void SortByPlace(std::span<DrawItem> items) {
 
 void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<DrawItem>& items) {
     if (!node.IsActiveSelf() || node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
+    if (kind == Placed::Kind::HitArea && !node.MayTakePresses()) return;
 
     const SortingGroup* outerGroup = state.group;
     for (Component* component : node.DrawingComponents()) {

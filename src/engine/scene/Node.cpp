@@ -2,6 +2,7 @@
 
 #include "engine/core/Logger.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -119,6 +120,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     Detach();
     _parent = &target;
     target._children.push_back(this);
+    target.CountHitAreas(_hitAreasBelow);
     InvalidateWorld();
     if (keepWorld) {
         _sizeDelta = size - target._size * (_anchorMax - _anchorMin);
@@ -138,8 +140,13 @@ void Node::SetParent(Node* parent, bool keepWorld) {
 void Node::Detach() {
     Node* parent = std::exchange(_parent, nullptr);
     if (!parent) return;
+    parent->CountHitAreas(-_hitAreasBelow);
     std::erase(parent->_children, this);
     parent->NotifyChildrenChanged();
+}
+
+void Node::CountHitAreas(int change) {
+    for (Node* node = this; node && change != 0; node = node->_parent) node->_hitAreasBelow += change;
 }
 
 void Node::NotifyChildrenChanged() {
@@ -186,7 +193,9 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
         component->_dying = true;
         component->MarkDead();
     }
-    if (component->AsPlaced() || component->ModifiesDraw()) _drawing.push_back(component.get());
+    const Placed* placed = component->AsPlaced();
+    if (placed || component->ModifiesDraw()) _drawing.push_back(component.get());
+    if (placed && placed->GetKind() == Placed::Kind::HitArea) CountHitAreas(1);
     return *_components.emplace_back(std::move(component));
 }
 

@@ -130,6 +130,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     /// Those that are placed or change how everything below is drawn, in the same order.
     const std::vector<Component*>& DrawingComponents() const { return _drawing; }
+    /// False only when no hit area was ever attached at or below this node, so that a hit test can pass over it.
+    bool MayTakePresses() const { return _hitAreasBelow > 0; }
 
     template <class T>
     T& Add() {
@@ -185,6 +187,7 @@ private:
     Vec2 AnchorPoint() const;
     void RefreshRect(bool pivotMoved = false);
     void InvalidateWorld();
+    void CountHitAreas(int change);
 
     // What every frame's walk over the tree reads comes first, on as few cache lines as can be.
     bool _activeSelf = true, _active = true, _persistent = false, _dying = false;
@@ -192,6 +195,8 @@ private:
     Vec2 _scale{1, 1};
     std::vector<Node*> _children;
     std::vector<Component*> _drawing;
+    /// Hit areas attached here and below; one removed from a node that lives on is still counted.
+    int _hitAreasBelow = 0;
     Node* _parent = nullptr;
     Vec2 _size, _pivot{0.5f, 0.5f};
     mutable Affine _world;
