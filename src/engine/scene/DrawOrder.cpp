@@ -16,6 +16,8 @@ void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<D
     if (kind == Placed::Kind::HitArea && !node.MayTakePresses()) return;
 
     const SortingGroup* outerGroup = state.group;
+    // The walk waits on memory more than it computes: ask for what comes next before it is needed.
+    for (Component* component : node.DrawingComponents()) __builtin_prefetch(component);
     for (Component* component : node.DrawingComponents()) {
         if (component->IsRunning()) component->ModifyDraw(state);
     }
@@ -31,7 +33,11 @@ void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<D
         if (placed && placed->GetKind() == kind)
             placed->ApplySorting(items.emplace_back(DrawItem{placed, state}).state);
     }
-    for (const Node* child : node.Children()) Collect(*child, state, kind, items);
+    const auto& children = node.Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]);
+        Collect(*children[i], state, kind, items);
+    }
 
     if (!opensGroup) return;
     const std::span members = std::span(items).subspan(first);
