@@ -8,11 +8,10 @@ class Image;
 
 /// Clips drawing and presses below it to its node's rectangle, less `inset` (left top right bottom), so that a list
 /// can be cut at the edge of a header that overlaps it without changing how it scrolls. The cheap mask: prefer it.
-class RectMask final : public Component {
+class RectMask final : public DrawingComponent {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
-    bool ModifiesDraw() const final { return true; }
     bool AcceptsHit(Vec2 point) const override;
 
 private:
@@ -22,10 +21,9 @@ private:
 };
 
 /// Keeps either what is inside an image's shape or what is outside it.
-class ShapeMask : public Component {
+class ShapeMask : public DrawingComponent {
 public:
     void ModifyDraw(DrawState& state) override;
-    bool ModifiesDraw() const final { return true; }
 
     /// Null once the image is gone.
     Image* Shape() const;

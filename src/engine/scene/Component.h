@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class DrawingComponent;
 class Fields;
 class Node;
 class Placed;
@@ -48,10 +49,7 @@ public:
 
     /// A cast that is quick enough to try on every component in every frame.
     virtual Placed* AsPlaced() { return nullptr; }
-    /// Changes how this node and everything below it is drawn.
-    virtual void ModifyDraw(DrawState&) {}
-    /// True where `ModifyDraw` is overridden: the walk through the scene visits only these and the placed ones.
-    virtual bool ModifiesDraw() const { return false; }
+    virtual DrawingComponent* AsDrawing() { return nullptr; }
     /// Answers false to let a press at that world point pass through this node and everything below it.
     virtual bool AcceptsHit(Vec2 /*point*/) const { return true; }
 
@@ -83,6 +81,15 @@ private:
     bool _started = false;
     bool _dying = false;
     bool _layoutRequested = false;
+};
+
+/// What takes part in drawing: what has a place in the drawing order, and what changes how its node and everything
+/// below are drawn. The walk through the scene visits only these, so only these can change the drawing.
+class DrawingComponent : public Component {
+public:
+    DrawingComponent* AsDrawing() final { return this; }
+    /// Changes how this node and everything below it is drawn.
+    virtual void ModifyDraw(DrawState&) {}
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<D
 
     const SortingGroup* outerGroup = state.group;
     // The walk waits on memory more than it computes: ask for what comes next before it is needed.
-    for (Component* component : node.DrawingComponents()) __builtin_prefetch(component);
-    for (Component* component : node.DrawingComponents()) {
+    for (DrawingComponent* component : node.DrawingComponents()) __builtin_prefetch(component);
+    for (DrawingComponent* component : node.DrawingComponents()) {
         if (component->IsRunning()) component->ModifyDraw(state);
     }
     if (kind == Placed::Kind::Graphic && state.alpha <= 0) return;
@@ -28,7 +28,7 @@ void Collect(const Node& node, DrawState state, Placed::Kind kind, std::vector<D
     if (opensGroup) state.order = 0;
 
     const size_t first = items.size();
-    for (Component* component : node.DrawingComponents()) {
+    for (DrawingComponent* component : node.DrawingComponents()) {
         Placed* placed = component->IsRunning() ? component->AsPlaced() : nullptr;
         if (placed && placed->GetKind() == kind)
             placed->ApplySorting(items.emplace_back(DrawItem{placed, state}).state);

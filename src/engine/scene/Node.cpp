@@ -193,9 +193,10 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
         component->_dying = true;
         component->MarkDead();
     }
-    const Placed* placed = component->AsPlaced();
-    if (placed || component->ModifiesDraw()) _drawing.push_back(component.get());
-    if (placed && placed->GetKind() == Placed::Kind::HitArea) CountHitAreas(1);
+    if (DrawingComponent* drawing = component->AsDrawing()) _drawing.push_back(drawing);
+    if (const Placed* placed = component->AsPlaced(); placed && placed->GetKind() == Placed::Kind::HitArea) {
+        CountHitAreas(1);
+    }
     return *_components.emplace_back(std::move(component));
 }
 

@@ -128,8 +128,8 @@ public:
     // Components. The getters answer null when there is none.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    /// Those that are placed or change how everything below is drawn, in the same order.
-    const std::vector<Component*>& DrawingComponents() const { return _drawing; }
+    /// Those that take part in drawing, in the same order.
+    const std::vector<DrawingComponent*>& DrawingComponents() const { return _drawing; }
     /// False only when no hit area was ever attached at or below this node, so that a hit test can pass over it.
     bool MayTakePresses() const { return _hitAreasBelow > 0; }
 
@@ -194,7 +194,7 @@ private:
     mutable bool _worldValid = false;
     Vec2 _scale{1, 1};
     std::vector<Node*> _children;
-    std::vector<Component*> _drawing;
+    std::vector<DrawingComponent*> _drawing;
     /// Hit areas attached here and below; one removed from a node that lives on is still counted.
     int _hitAreasBelow = 0;
     Node* _parent = nullptr;

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 10> SortingLayers = {
 
 /// Something that may have a place of its own in the drawing order. Until its layer or order is set it is drawn in
 /// tree order with its surroundings. Fields: `sortingLayer` (inherited when absent) and `order`.
-class Sortable : public Component {
+class Sortable : public DrawingComponent {
 public:
     void Describe(Fields& fields) override;
 
@@ -45,7 +45,6 @@ class Canvas final : public Sortable {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
-    bool ModifiesDraw() const final { return true; }
 
 private:
     bool _ignoreMasks = false;
@@ -55,15 +54,13 @@ private:
 class SortingGroup final : public Sortable {
 public:
     void ModifyDraw(DrawState& state) override;
-    bool ModifiesDraw() const final { return true; }
 };
 
 /// Fades everything below it, and can let presses pass through.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public DrawingComponent {
 public:
     void Describe(Fields& fields) override;
     void ModifyDraw(DrawState& state) override;
-    bool ModifiesDraw() const final { return true; }
     bool AcceptsHit(Vec2) const override { return _blocksRaycasts; }
 
     float Alpha() const { return _alpha; }
